@@ -8,12 +8,14 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "app/AppContext.h"
 #include "app/HeadlessDialogPort.h"
 #include "app/LumvaneDlg.h"
 #include "catalogue/AlbumListJob.h"
+#include "context/AppContext.h"
 #include "download/AlbumPictureReaders.h"
+#include "download/DownloadContext.h"
 #include "download/PictureNaming.h"
+#include "settings/SiteKind.h"
 
 namespace lumvane {
 namespace {
@@ -22,9 +24,9 @@ constexpr int kPictures = 20000;
 
 class QuietPort : public HeadlessDialogPort {
  public:
-  MessageAnswer MessageBox(const QString&, const QString&, MessageButtons) override { return MessageAnswer::No; }
+  MessageAnswer ShowMessageBox(const QString&, const QString&, MessageButtons) override { return MessageAnswer::No; }
   void OpenInShell(const QString&) override {}
-  void OpenLogin(const QString&) override {}
+  void ShowLogin(const QString&) override {}
 };
 
 // Serves one album page and one Ajax list page naming every picture.
@@ -44,24 +46,28 @@ class CannedAlbum : public PageFetcher {
 };
 
 struct Bench {
-  Bench() : app(AppContextOptions{dir.path() + u'/', {}, {}, {}}), dlg(app, port, dir.path() + u'/') {
+  Bench()
+      : app(AppContextOptions{dir.path() + u'/', {}, {}, {}}),
+        dlg(app, port, dir.path() + u'/'),
+        download{dlg, app.batch, app.Engine(), {}} {
     ST_PERLISTRECORD album;
     album.strName = QStringLiteral("大相册");
     album.strUrl = QStringLiteral("http://photo.renren.com/photo/1/album-2");
     AddAlbum(dlg, album);
     dlg.CurrentSiteKind = SITE_RENREN;
     dlg.Settings.SetRule(SITE_RENREN, SaveRule{});
-    dlg.Download.saveRoot = dir.path() + u'/';
+    download.state.saveRoot = dir.path() + u'/';
     Reset();
   }
   void Reset() {
     app.batch.Clear();
-    app.batch.folder = dlg.Download.saveRoot;
+    app.batch.folder = download.state.saveRoot;
   }
   QTemporaryDir dir;
   AppContext app;
   QuietPort port;
   CLumvaneDlg dlg;
+  DownloadContext download;
 };
 
 double TimeMs(const std::function<void()>& work) {
@@ -82,14 +88,14 @@ int main(int argc, char** argv) {
 
   const double distinct = TimeMs([&] {
     for (int i = 0; i < kPictures; ++i) {
-      AddPicture(bench.dlg, QStringLiteral("http://fmn.rrimg.com/p/%1.jpg").arg(i), u"海边的照片 " + QString::number(i),
-                 QStringLiteral("Referer: x"), 0);
+      AddPicture(bench.download, QStringLiteral("http://fmn.rrimg.com/p/%1.jpg").arg(i),
+                 u"海边的照片 " + QString::number(i), QStringLiteral("Referer: x"), 0);
     }
   });
   bench.Reset();
   const double repeated = TimeMs([&] {
     for (int i = 0; i < kPictures; ++i) {
-      AddPicture(bench.dlg, QStringLiteral("http://fmn.rrimg.com/p/%1.jpg").arg(i), QStringLiteral("同一个标题"),
+      AddPicture(bench.download, QStringLiteral("http://fmn.rrimg.com/p/%1.jpg").arg(i), QStringLiteral("同一个标题"),
                  QStringLiteral("Referer: x"), 0);
     }
   });
@@ -104,7 +110,7 @@ int main(int argc, char** argv) {
   }
   page += QStringLiteral("]}");
   bench.app.fetchers = [&page] { return std::make_unique<CannedAlbum>(page); };
-  const double reading = TimeMs([&] { ReadRenrenAlbumAjax(bench.dlg, 0); });
+  const double reading = TimeMs([&] { ReadRenrenAlbumAjax(bench.download, 0); });
 
   out << "naming " << kPictures << " pictures, distinct titles: " << qRound(distinct) << " ms\n";
   out << "naming " << kPictures << " pictures, one repeated title: " << qRound(repeated) << " ms\n";

@@ -38,3 +38,53 @@ function(lumvane_forbid_gui target)
     endif()
   endwhile()
 endfunction()
+
+# The core's folders, lowest first. A folder may include headers of its own
+# folder and of folders on lower levels (and the platform layer); folders on
+# one level do not include each other.
+set(LUMVANE_CORE_LAYERS
+  "text"
+  "settings"
+  "web"
+  "table"
+  "app"
+  "catalogue download"
+  "context")
+
+# Fails the configure step when a source file under `core_dir` includes a
+# core header against the order of LUMVANE_CORE_LAYERS, naming the file, the
+# include and the rule.
+function(lumvane_check_core_layers core_dir)
+  set(level 0)
+  set(folders "")
+  foreach(layer IN LISTS LUMVANE_CORE_LAYERS)
+    string(REPLACE " " ";" members "${layer}")
+    foreach(folder IN LISTS members)
+      set(level_of_${folder} ${level})
+      list(APPEND folders ${folder})
+    endforeach()
+    math(EXPR level "${level} + 1")
+  endforeach()
+
+  list(JOIN LUMVANE_CORE_LAYERS " < " order)
+  file(GLOB_RECURSE sources RELATIVE ${core_dir} ${core_dir}/*.h ${core_dir}/*.cpp)
+  foreach(source IN LISTS sources)
+    string(REGEX MATCH "^[^/]+" own "${source}")
+    if(NOT own IN_LIST folders)
+      message(FATAL_ERROR "${core_dir}/${source}: the folder \"${own}\" has no place in LUMVANE_CORE_LAYERS")
+    endif()
+    file(STRINGS ${core_dir}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
+      string(REGEX MATCH "^[^/]+" used "${header}")
+      if(used STREQUAL own OR NOT used IN_LIST folders)
+        continue()
+      endif()
+      if(NOT level_of_${used} LESS level_of_${own})
+        message(FATAL_ERROR
+          "${core_dir}/${source} includes \"${header}\": ${own}/ may include only folders below it "
+          "in the core's order (${order})")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

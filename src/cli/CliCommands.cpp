@@ -4,13 +4,14 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "app/AppContext.h"
 #include "app/ControlIds.h"
 #include "app/LumvaneDlg.h"
 #include "catalogue/AlbumListJob.h"
 #include "catalogue/AlbumTableRows.h"
 #include "cli/ConsolePort.h"
 #include "cli/SampleSiteDemo.h"
+#include "context/AppContext.h"
+#include "download/DownloadContext.h"
 #include "download/DownloadJob.h"
 #include "table/MyGridCtrl.h"
 
@@ -37,7 +38,8 @@ struct Session {
   explicit Session(const CliOptions& options, const QStringList& extraConnectTo = {})
       : app(WithConnectTo(ContextOptions(options, ProgramFolder()), extraConnectTo)),
         port(options.yes),
-        dlg(app, port, ProgramFolder()) {
+        dlg(app, port, ProgramFolder()),
+        download{dlg, app.batch, app.Engine(), {}} {
     dlg.LoadSettings();
     ResetAlbumTable(dlg);
     dlg.StartupDone = 1;
@@ -59,6 +61,7 @@ struct Session {
   AppContext app;
   ConsolePort port;
   CLumvaneDlg dlg;
+  DownloadContext download;
 };
 
 void PrintAlbumRows(ConsolePort& port) {
@@ -103,9 +106,9 @@ int Download(Session& session, const CliOptions& options, const QString& folder)
   TickRows(session.port, options.albums);
   ApplyRunOverrides(session.dlg, options);
   session.port.SetControlText(IDC_SAVE_PATH, folder);
-  OnDownload(session.dlg);
+  OnDownload(session.download);
   session.dlg.DownloadJob.Join();
-  return session.dlg.Download.total > 0 ? kExitDone : kExitFailed;
+  return session.download.state.total > 0 ? kExitDone : kExitFailed;
 }
 
 }  // namespace

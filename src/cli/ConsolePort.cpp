@@ -18,7 +18,7 @@ void ConsolePort::OnTextChanged(int id, const QString& text) {
   if ((id == IDC_STATUS1 || id == IDC_STATUS2) && !text.isEmpty()) PrintError(text);
 }
 
-MessageAnswer ConsolePort::MessageBox(const QString& text, const QString& /*caption*/, MessageButtons buttons) {
+MessageAnswer ConsolePort::ShowMessageBox(const QString& text, const QString& /*caption*/, MessageButtons buttons) {
   // A message of several lines stays one line on the console.
   QString line = text;
   line.replace(u'\n', u' ');
@@ -36,6 +36,6 @@ void ConsolePort::OpenInShell(const QString& target) {
   out_.flush();
 }
 
-void ConsolePort::OpenLogin(const QString& address) { PrintError(QStringLiteral("需要登录: ") + address); }
+void ConsolePort::ShowLogin(const QString& address) { PrintError(QStringLiteral("需要登录: ") + address); }
 
 }  // namespace lumvane

@@ -14,12 +14,12 @@ class ConsolePort : public HeadlessDialogPort {
  public:
   explicit ConsolePort(bool answerYes);
 
-  MessageAnswer MessageBox(const QString& text, const QString& caption, MessageButtons buttons) override;
   void OpenInShell(const QString& target) override;
-  void OpenLogin(const QString& address) override;
 
  protected:
   void OnTextChanged(int id, const QString& text) override;
+  MessageAnswer ShowMessageBox(const QString& text, const QString& caption, MessageButtons buttons) override;
+  void ShowLogin(const QString& address) override;
 
  private:
   void PrintError(const QString& line);

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/AppContext.h"
 #include "app/ControlIds.h"
 #include "app/LumvaneDlg.h"
+#include "context/AppContext.h"
 #include "settings/SettingsImage.h"
 #include "support/RecordingPort.h"
 

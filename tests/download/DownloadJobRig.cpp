@@ -3,7 +3,8 @@
 #include <QDirIterator>
 #include <QFile>
 
-#include "app/SiteKind.h"
+#include "settings/SiteKind.h"
+#include "web/HttpSession.h"
 
 namespace lumvane {
 
@@ -42,7 +43,7 @@ void DownloadJobRig::ScriptPictureHost(const QByteArray& host, const std::vector
     if (shape) shape(script, static_cast<int>(i));
     pictures.Serve(served[i].Path(), script);
   }
-  Session().app.http.SetConnectTo(ConnectTo(host));
+  Session().app.Http().SetConnectTo(ConnectTo(host));
 }
 
 QStringList DownloadJobRig::ConnectTo(const QByteArray& scriptedHost) const {

@@ -104,7 +104,7 @@ void TestDownloadJob::folderOpensOnlyAfterPictures() {
   rig.SetOptions(static_cast<quint16>(options));
   rig.List(kLinXiaoxia, rows);
   rig.Download();
-  QCOMPARE(rig.Session().dlg.Download.total, total);
+  QCOMPARE(rig.Session().download.state.total, total);
   for (QString& folder : opened) folder.prepend(rig.SaveFolder());
   QCOMPARE(rig.Session().port.Opened(), opened);
   // The album no reader finds gets no folder.
@@ -221,7 +221,7 @@ void TestDownloadJob::listOnlyWritesAddressLists() {
     QCOMPARE(rig.SavedFile(list), lines);
   }
   QVERIFY(!rig.Session().port.TextHistory(IDC_STATUS2).contains(QStringLiteral("已开始下载图片")));
-  QCOMPARE(rig.Session().dlg.Download.total, 48);
+  QCOMPARE(rig.Session().download.state.total, 48);
 }
 
 void TestDownloadJob::skipOldStopsAtTheMarker() {
@@ -240,7 +240,7 @@ void TestDownloadJob::skipOldStopsAtTheMarker() {
   rig.List(kLinXiaoxia, {2});
   rig.Download();
   QCOMPARE(batch.Count(), 0);
-  QCOMPARE(rig.Session().dlg.Download.total, 0);
+  QCOMPARE(rig.Session().download.state.total, 0);
   QCOMPARE(rig.SavedTree(), tree);
   QCOMPARE(ReadDownloadMarker(folder), album.pictures[0].Url());
 

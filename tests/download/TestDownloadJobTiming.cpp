@@ -63,7 +63,7 @@ void TestDownloadJobTiming::stopWhileTheEngineRuns() {
   rig.RecordFetches();
   // "下载" pressed again once two pictures are on their way.
   std::thread stopper([&] {
-    if (rig.pictures.WaitForRequests(2, 20000)) OnDownload(session.dlg);
+    if (rig.pictures.WaitForRequests(2, 20000)) OnDownload(session.download);
   });
   rig.Download();
   stopper.join();
@@ -90,7 +90,9 @@ void TestDownloadJobTiming::stopAsTheEngineStarts() {
   const SampleAlbum& album = rig.Album(kV7UserId, 1100000101);
   rig.ScriptPictureHost(kPictureHost, album.pictures);
   StopAtEngineStartPort port;
-  CLumvaneDlg dlg(rig.Session().app, port, rig.Session().ProgramFolder());
+  AppContext& app = rig.Session().app;
+  CLumvaneDlg dlg(app, port, rig.Session().ProgramFolder());
+  DownloadContext download{dlg, app.batch, app.Engine(), {}};
   dlg.LoadSettings();
   ResetAlbumTable(dlg);
   dlg.StartupDone = 1;
@@ -98,9 +100,9 @@ void TestDownloadJobTiming::stopAsTheEngineStarts() {
   OnGetAlbums(dlg);
   dlg.ListJob.Join();
   port.WithTable([](CMyGridCtrl& table) { table.SelectAllCells(); });
-  port.press = [&] { OnDownload(dlg); };
+  port.press = [&] { OnDownload(download); };
   port.SetControlText(IDC_SAVE_PATH, rig.SaveFolder());
-  OnDownload(dlg);
+  OnDownload(download);
   dlg.DownloadJob.Join();
 
   QCOMPARE(dlg.DownloadState.load(), quint8(DOWNLOAD_IDLE));
@@ -121,7 +123,7 @@ void TestDownloadJobTiming::noPictureUnderItsNameBeforeItIsComplete() {
   rig.List(kLinXiaoxia, {2});
   TestSession& session = rig.Session();
   session.port.SetControlText(IDC_SAVE_PATH, rig.SaveFolder());
-  OnDownload(session.dlg);
+  OnDownload(session.download);
 
   const QString folder = rig.SaveFolder() + QStringLiteral("林小夏/旅行 (1)/");
   const QByteArray first = rig.Bytes(album.pictures[0]);

@@ -9,6 +9,7 @@
 #include "catalogue/AlbumListJob.h"
 #include "download/PictureNaming.h"
 #include "platform/NameLimits.h"
+#include "settings/SiteKind.h"
 #include "support/TestSession.h"
 
 namespace lumvane {
@@ -28,13 +29,13 @@ class TestPictureNaming : public QObject {
       }
       session.dlg.CurrentSiteKind = SITE_RENREN;
       session.dlg.Settings.SetRule(SITE_RENREN, rule);
-      session.dlg.Download.saveRoot = session.ProgramFolder();
+      session.download.state.saveRoot = session.ProgramFolder();
       session.app.batch.Clear();
       session.app.batch.folder = session.ProgramFolder();
     }
     void Add(const QString& description, const QString& address = QStringLiteral("http://p.example/a/b.jpg"),
              int album = 0) {
-      AddPicture(session.dlg, address, description, QStringLiteral("Referer: x"), album);
+      AddPicture(session.download, address, description, QStringLiteral("Referer: x"), album);
     }
     QStringList Names() const { return session.app.batch.Names(); }
     TestSession session;
@@ -250,7 +251,7 @@ void TestPictureNaming::nameListHoldsEveryDescription() {
   for (const QString& description : {QStringLiteral("海边"), QStringLiteral("a/b"), QStringLiteral("海边")}) {
     naming.Add(description);
   }
-  naming.session.dlg.Download.nameList.Close();
+  naming.session.download.state.nameList.Close();
   QFile list(naming.session.ProgramFolder() + QStringLiteral("Album 1/Album 1.txt"));
   QVERIFY(list.open(QIODevice::ReadOnly));
   const QByteArray bytes = list.readAll();

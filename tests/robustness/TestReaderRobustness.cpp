@@ -10,10 +10,11 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/AppContext.h"
 #include "catalogue/AlbumListJob.h"
+#include "context/AppContext.h"
 #include "download/AlbumPictureReaders.h"
 #include "samplesite/DemoRenrenUsers.h"
+#include "settings/SiteKind.h"
 #include "support/SiteSession.h"
 
 namespace lumvane {

@@ -2,7 +2,7 @@
 
 namespace lumvane {
 
-MessageAnswer RecordingPort::MessageBox(const QString& text, const QString& caption, MessageButtons buttons) {
+MessageAnswer RecordingPort::ShowMessageBox(const QString& text, const QString& caption, MessageButtons buttons) {
   std::lock_guard lock(mutex_);
   messages_.append({text, caption, buttons});
   return buttons == MessageButtons::YesNo ? answer_ : MessageAnswer::Ok;
@@ -13,9 +13,34 @@ void RecordingPort::OpenInShell(const QString& target) {
   opened_.append(target);
 }
 
-void RecordingPort::OpenLogin(const QString& address) {
+void RecordingPort::ShowLogin(const QString& address) {
   std::lock_guard lock(mutex_);
   logins_.append(address);
+}
+
+void RecordingPort::PostToWindow(std::function<void()> action) {
+  {
+    std::lock_guard lock(mutex_);
+    if (holdPosted_) {
+      posted_.push_back(std::move(action));
+      return;
+    }
+  }
+  HeadlessDialogPort::PostToWindow(std::move(action));
+}
+
+void RecordingPort::HoldPostedActions() {
+  std::lock_guard lock(mutex_);
+  holdPosted_ = true;
+}
+
+void RecordingPort::RunPostedActions() {
+  std::vector<std::function<void()>> actions;
+  {
+    std::lock_guard lock(mutex_);
+    actions.swap(posted_);
+  }
+  for (auto& action : actions) HeadlessDialogPort::PostToWindow(std::move(action));
 }
 
 void RecordingPort::AnswerQuestions(MessageAnswer answer) {

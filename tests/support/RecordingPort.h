@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 #include "app/HeadlessDialogPort.h"
 
@@ -17,9 +19,12 @@ class RecordingPort : public HeadlessDialogPort {
     MessageButtons buttons;
   };
 
-  MessageAnswer MessageBox(const QString& text, const QString& caption, MessageButtons buttons) override;
   void OpenInShell(const QString& target) override;
-  void OpenLogin(const QString& address) override;
+  // Posted actions run at once, unless held as a busy window thread holds
+  // them until RunPostedActions.
+  void PostToWindow(std::function<void()> action) override;
+  void HoldPostedActions();
+  void RunPostedActions();
 
   // The answer to Yes/No questions (No unless told).
   void AnswerQuestions(MessageAnswer answer);
@@ -32,6 +37,8 @@ class RecordingPort : public HeadlessDialogPort {
 
  protected:
   void OnTextChanged(int id, const QString& text) override;
+  MessageAnswer ShowMessageBox(const QString& text, const QString& caption, MessageButtons buttons) override;
+  void ShowLogin(const QString& address) override;
 
  private:
   std::mutex mutex_;
@@ -40,6 +47,8 @@ class RecordingPort : public HeadlessDialogPort {
   QStringList opened_;
   QStringList logins_;
   QHash<int, QStringList> texts_;
+  bool holdPosted_ = false;
+  std::vector<std::function<void()>> posted_;
 };
 
 }  // namespace lumvane

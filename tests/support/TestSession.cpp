@@ -19,7 +19,9 @@ AppContextOptions Options(const QString& programFolder, const QStringList& conne
 }  // namespace
 
 TestSession::TestSession(const QStringList& connectTo)
-    : app(Options(folder_.path() + u'/', connectTo)), dlg(app, port, folder_.path() + u'/') {
+    : app(Options(folder_.path() + u'/', connectTo)),
+      dlg(app, port, folder_.path() + u'/'),
+      download{dlg, app.batch, app.Engine(), {}} {
   dlg.LoadSettings();
   ResetAlbumTable(dlg);
   dlg.StartupDone = 1;
@@ -37,7 +39,7 @@ void TestSession::TickRows(const std::vector<int>& rows) {
 
 void TestSession::Download(const QString& folder) {
   port.SetControlText(IDC_SAVE_PATH, folder);
-  OnDownload(dlg);
+  OnDownload(download);
   dlg.DownloadJob.Join();
 }
 

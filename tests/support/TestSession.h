@@ -5,8 +5,9 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "app/AppContext.h"
 #include "app/LumvaneDlg.h"
+#include "context/AppContext.h"
+#include "download/DownloadContext.h"
 #include "support/RecordingPort.h"
 
 namespace lumvane {
@@ -31,6 +32,7 @@ class TestSession {
   AppContext app;
   RecordingPort port;
   CLumvaneDlg dlg;
+  DownloadContext download;
 };
 
 }  // namespace lumvane

@@ -1,7 +1,8 @@
 #pragma once
-// The only way jobs reach the main window. The Qt window runs each call on
-// its UI thread and waits for it; the command line answers on the console;
-// tests record the calls. Every call may come from any thread.
+// The only way jobs reach the main window. The Qt window mirrors control
+// state and posts updates, and waits for its UI thread only in message
+// boxes, the sign-in window and WithTable; the command line answers on the
+// console; tests record the calls. Every call may come from any thread.
 
 #include <QString>
 #include <functional>
@@ -12,6 +13,12 @@ class CMyGridCtrl;
 
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
+
+// The answer a message box gives when nobody can answer it: No to a
+// question, Ok otherwise.
+inline MessageAnswer DefaultAnswer(MessageButtons buttons) {
+  return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+}
 
 class DialogPort {
  public:
@@ -31,19 +38,35 @@ class DialogPort {
   virtual void AddCandidate(int id, const QString& text) = 0;
   virtual void ClearCandidates(int id) = 0;
 
-  // Modal message box; returns the button pressed.
+  // Modal message box; returns the button pressed (the default answer once
+  // closing began).
   virtual MessageAnswer MessageBox(const QString& text, const QString& caption, MessageButtons buttons) = 0;
   // Opens a folder or web address with the desktop's default handler.
   virtual void OpenInShell(const QString& target) = 0;
   // WM_OPEN_LOGIN: opens the sign-in window at `address` and returns when
-  // the user has closed it.
+  // the user has closed it (at once once closing began).
   virtual void OpenLogin(const QString& address) = 0;
   // WM_DOWNLOAD_DONE: an engine run ended.
   virtual void DownloadDone(qint64 elapsedSeconds, int total) = 0;
 
   // Runs `action` on the album table where the window keeps it (on the UI
-  // thread in the Qt window), and returns when it is done.
+  // thread in the Qt window), and returns when it is done. Once closing
+  // began it returns without running the action: a caller that gets
+  // nothing from the table ends its work.
   virtual void WithTable(const std::function<void(CMyGridCtrl&)>& action) = 0;
+
+  // Runs `action` on the window's thread without waiting for it: how a job
+  // changes what the window owns (settings, histories). The action may
+  // refer to the window's model, which outlives every action the window
+  // runs; once closing began the window may drop it.
+  virtual void PostToWindow(std::function<void()> action) = 0;
+
+  // The window begins to close. From now on every call that waits for the
+  // user or the window returns at once with its default answer, calls
+  // already waiting are released, and every other call is harmless; so the
+  // window can stop and join the jobs without a deadlock. There is no way
+  // back.
+  virtual void BeginClosing() = 0;
 };
 
 }  // namespace lumvane

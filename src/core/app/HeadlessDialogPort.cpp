@@ -78,8 +78,38 @@ QStringList HeadlessDialogPort::Candidates(int id) {
 }
 
 void HeadlessDialogPort::WithTable(const std::function<void(CMyGridCtrl&)>& action) {
+  if (closing_) return;
   std::lock_guard lock(tableMutex_);
+  // Closing may have begun while another caller held the table.
+  if (closing_) return;
   action(table_);
+}
+
+MessageAnswer HeadlessDialogPort::MessageBox(const QString& text, const QString& caption, MessageButtons buttons) {
+  if (closing_) return DefaultAnswer(buttons);
+  return ShowMessageBox(text, caption, buttons);
+}
+
+void HeadlessDialogPort::OpenLogin(const QString& address) {
+  if (!closing_) ShowLogin(address);
+}
+
+void HeadlessDialogPort::PostToWindow(std::function<void()> action) {
+  std::lock_guard lock(postMutex_);
+  action();
+}
+
+void HeadlessDialogPort::BeginClosing() {
+  {
+    std::lock_guard lock(closingMutex_);
+    closing_ = true;
+  }
+  closingBegan_.notify_all();
+}
+
+bool HeadlessDialogPort::WaitForClosing(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(closingMutex_);
+  return closingBegan_.wait_for(lock, timeout, [this] { return closing_.load(); });
 }
 
 void HeadlessDialogPort::DownloadDone(qint64 /*elapsedSeconds*/, int /*total*/) {}

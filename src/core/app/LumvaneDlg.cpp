@@ -1,20 +1,20 @@
 #include "app/LumvaneDlg.h"
 
-#include "app/AppContext.h"
 #include "app/ControlIds.h"
-#include "settings/SettingsFile.h"
+#include "web/PageFetcher.h"
+#include "web/SiteConfig.h"
 
 namespace lumvane {
 
-CLumvaneDlg::CLumvaneDlg(AppContext& app, DialogPort& port, QString programFolder)
-    : ProgramFolder(std::move(programFolder)), app_(app), port_(port) {}
+CLumvaneDlg::CLumvaneDlg(JobServices& services, DialogPort& port, QString programFolder)
+    : ProgramFolder(std::move(programFolder)), services_(services), port_(port) {}
 
 CLumvaneDlg::~CLumvaneDlg() { StopJobs(); }
 
-const SiteConfig& CLumvaneDlg::Sites() const { return app_.sites; }
+const SiteConfig& CLumvaneDlg::Sites() const { return services_.Sites(); }
 
 QString CLumvaneDlg::SiteUrl(SiteHost host, const QString& path) const {
-  const SiteConfig& sites = app_.sites;
+  const SiteConfig& sites = Sites();
   switch (host) {
     case SiteHost::Main:
       return u"http://" + sites.mainHost + path;
@@ -28,12 +28,12 @@ QString CLumvaneDlg::SiteUrl(SiteHost host, const QString& path) const {
   return {};
 }
 
-std::unique_ptr<PageFetcher> CLumvaneDlg::NewFetcher() const { return app_.fetchers(); }
+std::unique_ptr<PageFetcher> CLumvaneDlg::NewFetcher() const { return services_.NewFetcher(); }
 
 QString CLumvaneDlg::ProductName() const { return QStringLiteral("Lumvane 人人网相册批量下载"); }
 
 void CLumvaneDlg::LoadSettings() {
-  LoadSettingsFile(ProgramFolder, Settings);
+  Settings.Load(ProgramFolder);
   const std::pair<int, int> boxes[] = {{IDC_ADDRESS, SettingsBlock::ADDRESS_HISTORY},
                                        {IDC_SAVE_PATH, SettingsBlock::PATH_HISTORY}};
   for (const auto& [box, which] : boxes) {
@@ -45,7 +45,7 @@ void CLumvaneDlg::LoadSettings() {
   }
 }
 
-void CLumvaneDlg::SaveSettings() { SaveSettingsFile(ProgramFolder, Settings); }
+void CLumvaneDlg::SaveSettings() { Settings.Save(ProgramFolder); }
 
 bool CLumvaneDlg::RememberHistory(int which, int boxId, const QString& text) {
   if (!Settings.AddHistory(which, text)) return false;
@@ -54,10 +54,52 @@ bool CLumvaneDlg::RememberHistory(int which, int boxId, const QString& text) {
   return true;
 }
 
+bool CLumvaneDlg::Advance(std::atomic<quint8>& state, quint8 from, quint8 to) {
+  return state.compare_exchange_strong(from, to);
+}
+
+bool CLumvaneDlg::BeginListJob() {
+  std::lock_guard lock(jobStartMutex_);
+  if (DownloadState != DOWNLOAD_IDLE || ViewState != VIEW_IDLE) return false;
+  return Advance(ListState, LIST_IDLE, LIST_RUNNING);
+}
+
+bool CLumvaneDlg::BeginDownloadJob() {
+  std::lock_guard lock(jobStartMutex_);
+  if (ListState != LIST_IDLE || ViewState != VIEW_IDLE) return false;
+  return Advance(DownloadState, DOWNLOAD_IDLE, DOWNLOAD_RUNNING);
+}
+
+bool CLumvaneDlg::BeginViewConversion() {
+  std::lock_guard lock(jobStartMutex_);
+  if (ListState != LIST_IDLE || DownloadState != DOWNLOAD_IDLE) return false;
+  return Advance(ViewState, VIEW_IDLE, VIEW_CONVERTING);
+}
+
+void CLumvaneDlg::RequestListStop() { Advance(ListState, LIST_RUNNING, LIST_STOP_REQUESTED); }
+
+void CLumvaneDlg::RequestDownloadStop() {
+  // The job may move between running and stop collecting meanwhile; a
+  // failed exchange reloads the state and tries again.
+  quint8 state = DownloadState;
+  while (state == DOWNLOAD_RUNNING || state == DOWNLOAD_STOP_COLLECTING) {
+    if (DownloadState.compare_exchange_weak(state, DOWNLOAD_STOP_REQUESTED)) return;
+  }
+}
+
+void CLumvaneDlg::RequestViewStop() { Advance(ViewState, VIEW_CONVERTING, VIEW_STOP_REQUESTED); }
+
+void CLumvaneDlg::StopCollecting() { Advance(DownloadState, DOWNLOAD_RUNNING, DOWNLOAD_STOP_COLLECTING); }
+
+void CLumvaneDlg::ResumeCollecting() { Advance(DownloadState, DOWNLOAD_STOP_COLLECTING, DOWNLOAD_RUNNING); }
+
 void CLumvaneDlg::StopJobs() {
-  if (ListState != LIST_IDLE) ListState = LIST_STOP_REQUESTED;
-  if (DownloadState != DOWNLOAD_IDLE) DownloadState = DOWNLOAD_STOP_REQUESTED;
-  app_.AbortTransfers();
+  port_.BeginClosing();
+  RequestListStop();
+  RequestDownloadStop();
+  RequestViewStop();
+  services_.StopEngine();
+  services_.AbortTransfers();
   ListJob.Join();
   DownloadJob.Join();
 }

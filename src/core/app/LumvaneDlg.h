@@ -1,22 +1,23 @@
 #pragma once
 // The main window's model: everything the jobs read and write on the window
 // besides its controls. Front ends own one and implement its DialogPort.
+// docs/architecture.md lists which thread owns each member.
 
 #include <QString>
 #include <atomic>
+#include <memory>
+#include <mutex>
 
+#include "app/AlbumRecord.h"
 #include "app/DialogPort.h"
+#include "app/JobServices.h"
 #include "app/JobThread.h"
-#include "app/SiteKind.h"
-#include "catalogue/AlbumRecord.h"
-#include "download/DownloadJobState.h"
 #include "settings/ExtensionSettings.h"
-#include "settings/SettingsBlock.h"
-#include "web/PageFetcher.h"
+#include "settings/SettingsStore.h"
 
 namespace lumvane {
 
-class AppContext;
+class PageFetcher;
 class SiteConfig;
 
 enum class SiteHost { Main, Page, Photo, Zhan };
@@ -30,20 +31,20 @@ enum DownloadStateValue : quint8 {
   DOWNLOAD_STOP_COLLECTING = 2,
   DOWNLOAD_STOP_REQUESTED = 3,
 };
+// Values of ViewState.
+enum ViewStateValue : quint8 { VIEW_IDLE = 0, VIEW_CONVERTING = 1, VIEW_STOP_REQUESTED = 2 };
 // Values of ListKind.
 enum ListKindValue : int { LISTKIND_UNDECIDED = -1, LISTKIND_RENREN = 0, LISTKIND_ZHAN = 10 };
 
 class CLumvaneDlg {
  public:
-  CLumvaneDlg(AppContext& app, DialogPort& port, QString programFolder);
-  // Asks running jobs to stop, aborts transfers in flight and joins the
-  // job threads.
+  CLumvaneDlg(JobServices& services, DialogPort& port, QString programFolder);
+  // Closes as StopJobs does.
   ~CLumvaneDlg();
   CLumvaneDlg(const CLumvaneDlg&) = delete;
   CLumvaneDlg& operator=(const CLumvaneDlg&) = delete;
 
   DialogPort& Port() { return port_; }
-  AppContext& App() { return app_; }
   const SiteConfig& Sites() const;
   // "http://" + the configured host + path.
   QString SiteUrl(SiteHost host, const QString& path) const;
@@ -52,20 +53,44 @@ class CLumvaneDlg {
   QString ProductName() const;
 
   // Reads "soft.dat" (repairing and writing it back) and hands both
-  // histories to their boxes as suggestions.
+  // histories to their boxes as suggestions. Window's thread.
   void LoadSettings();
   void SaveSettings();
   // Adds `text` to a history; when it is new, also to the box `boxId` as a
-  // suggestion, and saves the settings.
+  // suggestion, and saves the settings. Window's thread.
   bool RememberHistory(int which, int boxId, const QString& text);
-  // Stop requests for every job, then waits for their threads.
+
+  // The start of a job, taken by its button's handler on the window's
+  // thread before the job's thread starts: the job's state moves from idle
+  // to running unless another job or a thumbnail conversion is running.
+  // False, and nothing changed, when the job may not start.
+  bool BeginListJob();
+  bool BeginDownloadJob();
+  bool BeginViewConversion();
+  // A second press of a job's button. A stop request is never taken back
+  // while the job runs; a job that is idle stays idle.
+  void RequestListStop();
+  void RequestDownloadStop();
+  void RequestViewStop();
+  // The namer met the last download's first picture: collecting ends for
+  // this album, unless a stop was requested meanwhile.
+  void StopCollecting();
+  // A new album: collecting starts again after a StopCollecting, never
+  // after a stop request.
+  void ResumeCollecting();
+  bool DownloadStopRequested() const { return DownloadState == DOWNLOAD_STOP_REQUESTED; }
+
+  // Closing, on the window's thread: the port's closing state (so that no
+  // job waits on the window any more), stop requests for every job, the
+  // engine's stop, the transfers' abort, then the job threads are joined.
   void StopJobs();
 
-  // Job state bytes, written by one thread and polled by others.
+  // Job state bytes, written by one thread and polled by others; they are
+  // changed only through the calls above and by each job's end.
   std::atomic<quint8> StartupDone{0};
   std::atomic<quint8> ListState{LIST_IDLE};
   std::atomic<quint8> DownloadState{DOWNLOAD_IDLE};
-  std::atomic<quint8> ViewState{0};
+  std::atomic<quint8> ViewState{VIEW_IDLE};
   std::atomic<bool> ThumbView{false};
 
   std::atomic<int> CurrentSiteKind{0};
@@ -81,17 +106,21 @@ class CLumvaneDlg {
   const QString ProgramFolder;  // ends with the directory separator
 
   AlbumList Albums;
-  SettingsBlock Settings;
+  SettingsStore Settings;
   ExtensionSettings Extension;
-
-  DownloadJobState Download;
 
   JobThread ListJob;
   JobThread DownloadJob;
 
  private:
-  AppContext& app_;
+  // Moves `state` from `from` to `to` when it holds `from`.
+  static bool Advance(std::atomic<quint8>& state, quint8 from, quint8 to);
+
+  JobServices& services_;
   DialogPort& port_;
+  // Held while a handler checks the other jobs' states and takes its own,
+  // so that two handlers racing cannot both start.
+  std::mutex jobStartMutex_;
 };
 
 }  // namespace lumvane

@@ -1,6 +1,5 @@
 #include "catalogue/AlbumListJob.h"
 
-#include "app/AppContext.h"
 #include "app/ControlIds.h"
 #include "app/LumvaneDlg.h"
 #include "catalogue/AlbumTableRows.h"
@@ -10,10 +9,12 @@
 #include "catalogue/ZhanArchiveReader.h"
 #include "platform/PathSeparator.h"
 #include "settings/SettingsFile.h"
+#include "settings/SiteKind.h"
 #include "table/MyGridCtrl.h"
 #include "text/FileNameText.h"
 #include "text/MarkerSearch.h"
 #include "web/PageFetcher.h"
+#include "web/SiteConfig.h"
 
 namespace lumvane {
 namespace {
@@ -23,7 +24,6 @@ constexpr int kLinksOfBusyState[] = {IDC_PRAISE_LINK1, IDC_PRAISE_LINK2, IDC_PRA
 
 void EnterBusyState(CLumvaneDlg& dlg) {
   DialogPort& port = dlg.Port();
-  dlg.ListState = LIST_RUNNING;
   for (int id : {IDC_SOURCE, IDC_DOWNLOAD, IDC_ADDRESS, IDC_PREVIEW}) port.EnableControl(id, false);
   port.SetChecked(IDC_SELECT_ALL, false);
   port.SetControlText(IDC_GET_ALBUMS, QString::fromUtf16(kStopListingCaption));
@@ -108,8 +108,11 @@ void FinishJob(CLumvaneDlg& dlg) {
   const int count = dlg.Albums.Count();
   port.SetControlText(IDC_ALBUM_GROUP, u"相册列表(共" + QString::number(count) + u"个)");
   port.SetControlText(IDC_STATUS1, u"获取相册列表完成，共" + QString::number(count) + u"个");
-  if (count > 0)
-    dlg.RememberHistory(SettingsBlock::ADDRESS_HISTORY, IDC_ADDRESS, port.ControlText(IDC_ADDRESS).trimmed());
+  if (count > 0) {
+    // The settings and the address box belong to the window's thread.
+    const QString address = port.ControlText(IDC_ADDRESS).trimmed();
+    port.PostToWindow([&dlg, address] { dlg.RememberHistory(SettingsBlock::ADDRESS_HISTORY, IDC_ADDRESS, address); });
+  }
   EnterIdleState(dlg);
 }
 
@@ -118,13 +121,14 @@ void FinishJob(CLumvaneDlg& dlg) {
 void OnGetAlbums(CLumvaneDlg& dlg) {
   if (!dlg.StartupDone) return;
   if (dlg.ListState != LIST_IDLE) {
-    dlg.ListState = LIST_STOP_REQUESTED;
+    dlg.RequestListStop();
     return;
   }
-  if (dlg.ViewState != 0) return;  // a thumbnail conversion works on the same table
+  // Refused while the download job reads the album list or a thumbnail
+  // conversion works on the table.
+  if (!dlg.BeginListJob()) return;
   ResetAlbumTable(dlg);
   ClearAlbums(dlg);
-  dlg.ListState = LIST_RUNNING;
   dlg.ListKind = LISTKIND_UNDECIDED;
   dlg.CurrentSiteKind = SITE_RENREN;
   if (!dlg.ListJob.Start([&dlg] { GetListFunc(dlg); })) {

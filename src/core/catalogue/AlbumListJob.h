@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "catalogue/AlbumRecord.h"
+#include "app/AlbumRecord.h"
 
 namespace lumvane {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "catalogue/AlbumRecord.h"
+#include "app/AlbumRecord.h"
 
 namespace lumvane {
 

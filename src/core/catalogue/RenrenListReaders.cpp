@@ -4,11 +4,11 @@
 
 #include "app/LumvaneDlg.h"
 #include "catalogue/AlbumListJob.h"
-#include "catalogue/PageRepeatGuard.h"
 #include "text/DecimalText.h"
 #include "text/HtmlText.h"
 #include "text/MarkerSearch.h"
 #include "web/PageFetcher.h"
+#include "web/PageRepeatGuard.h"
 
 namespace lumvane {
 namespace {

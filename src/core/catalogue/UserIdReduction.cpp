@@ -1,10 +1,10 @@
 #include "catalogue/UserIdReduction.h"
 
-#include "app/AppContext.h"
 #include "app/LumvaneDlg.h"
 #include "catalogue/AlbumListJob.h"
 #include "text/MarkerSearch.h"
 #include "web/PageFetcher.h"
+#include "web/SiteConfig.h"
 
 namespace lumvane {
 namespace {

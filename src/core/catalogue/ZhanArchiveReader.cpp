@@ -2,10 +2,10 @@
 
 #include "app/LumvaneDlg.h"
 #include "catalogue/AlbumListJob.h"
-#include "catalogue/PageRepeatGuard.h"
 #include "text/HtmlText.h"
 #include "text/MarkerSearch.h"
 #include "web/PageFetcher.h"
+#include "web/PageRepeatGuard.h"
 
 namespace lumvane {
 namespace {

@@ -1,14 +1,15 @@
 #include "download/AlbumPictureReaders.h"
 
-#include "app/AppContext.h"
 #include "app/LumvaneDlg.h"
-#include "catalogue/PageRepeatGuard.h"
+#include "download/DownloadBatch.h"
+#include "download/DownloadContext.h"
 #include "download/PictureNaming.h"
 #include "text/DecimalText.h"
 #include "text/FileNameText.h"
 #include "text/HtmlText.h"
 #include "text/MarkerSearch.h"
 #include "web/PageFetcher.h"
+#include "web/PageRepeatGuard.h"
 
 namespace lumvane {
 namespace {
@@ -75,11 +76,12 @@ bool FetchPictureList(PageFetcher& fetcher, const QString& url, QStringList& pie
 
 }  // namespace
 
-void ReadRenrenAlbumV7(CLumvaneDlg& dlg, int albumIndex) {
+void ReadRenrenAlbumV7(DownloadContext& job, int albumIndex) {
+  CLumvaneDlg& dlg = job.dlg;
   const ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
   if (IsPasswordAlbum(album)) AskForPassword(dlg, album.strUrl);
   const auto fetcher = dlg.NewFetcher();
-  const DownloadBatch& batch = dlg.App().batch;
+  const DownloadBatch& batch = job.batch;
   PageRepeatGuard guard;
   for (int page = 1;; ++page) {
     const QString url = album.strUrl + u"bypage/ajax/v7?page=" + QString::number(page) + u"&pageSize=40";
@@ -90,17 +92,18 @@ void ReadRenrenAlbumV7(CLumvaneDlg& dlg, int albumIndex) {
     for (qsizetype i = 1; i < pieces.size(); ++i) addresses.append(JsonAddress(pieces[i], u"url\":\""));
     if (!guard.AcceptPage(addresses)) return;
     for (const QString& address : addresses) {
-      AddPicture(dlg, address, QString::number(batch.Count() + 1), header, albumIndex);
+      AddPicture(job, address, QString::number(batch.Count() + 1), header, albumIndex);
       if (CollectingEnded(dlg)) return;
     }
   }
 }
 
-void ReadRenrenAlbumAjax(CLumvaneDlg& dlg, int albumIndex) {
+void ReadRenrenAlbumAjax(DownloadContext& job, int albumIndex) {
+  CLumvaneDlg& dlg = job.dlg;
   ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
   if (IsPasswordAlbum(album) && !AskForPassword(dlg, PasswordPage(album))) return;
   const auto fetcher = dlg.NewFetcher();
-  const DownloadBatch& batch = dlg.App().batch;
+  const DownloadBatch& batch = job.batch;
   const QString base = WithoutQuery(album.strUrl);
   QString photoBase = base;
   CutAt(photoBase, QStringLiteral("/album-"));
@@ -144,17 +147,18 @@ void ReadRenrenAlbumAjax(CLumvaneDlg& dlg, int albumIndex) {
           picture.address = GetBetween(large, QStringLiteral("src=\""), QStringLiteral("\""), GB_ADVANCE);
         }
       }
-      AddPicture(dlg, picture.address, picture.title, header, albumIndex);
+      AddPicture(job, picture.address, picture.title, header, albumIndex);
       if (CollectingEnded(dlg)) return;
     }
   }
 }
 
-void ReadRenrenAlbumPage(CLumvaneDlg& dlg, int albumIndex) {
+void ReadRenrenAlbumPage(DownloadContext& job, int albumIndex) {
+  CLumvaneDlg& dlg = job.dlg;
   ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
   if (IsPasswordAlbum(album) && !AskForPassword(dlg, PasswordPage(album))) return;
   const auto fetcher = dlg.NewFetcher();
-  const DownloadBatch& batch = dlg.App().batch;
+  const DownloadBatch& batch = job.batch;
   QString next = album.strUrl;
   PageRepeatGuard guard;
   for (;;) {
@@ -194,13 +198,14 @@ void ReadRenrenAlbumPage(CLumvaneDlg& dlg, int albumIndex) {
     }
     if (!guard.AcceptPage(addresses)) return;
     for (const Picture& picture : pictures) {
-      AddPicture(dlg, picture.address, picture.title, header, albumIndex);
+      AddPicture(job, picture.address, picture.title, header, albumIndex);
       if (CollectingEnded(dlg) || picture.position <= 1) return;
     }
   }
 }
 
-void ReadZhanAlbum(CLumvaneDlg& dlg, int albumIndex) {
+void ReadZhanAlbum(DownloadContext& job, int albumIndex) {
+  CLumvaneDlg& dlg = job.dlg;
   const ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
   const auto fetcher = dlg.NewFetcher();
   fetcher->SetMarkers("id=\"main-wrap\"", "class=\"ccagreement\">");
@@ -212,7 +217,7 @@ void ReadZhanAlbum(CLumvaneDlg& dlg, int albumIndex) {
   QString& first = pieces[1];
   QString address = GetBetween(first, QStringLiteral("data-src=\""), QStringLiteral("\""), 0);
   if (address.isEmpty()) address = GetBetween(first, QStringLiteral("src=\""), QStringLiteral("\""), 0);
-  AddPicture(dlg, address, album.strName, RefererLine(album.strUrl), albumIndex);
+  AddPicture(job, address, album.strName, RefererLine(album.strUrl), albumIndex);
 }
 
 }  // namespace lumvane

@@ -3,11 +3,11 @@
 
 namespace lumvane {
 
-class CLumvaneDlg;
+struct DownloadContext;
 
-void ReadRenrenAlbumV7(CLumvaneDlg& dlg, int albumIndex);
-void ReadRenrenAlbumAjax(CLumvaneDlg& dlg, int albumIndex);
-void ReadRenrenAlbumPage(CLumvaneDlg& dlg, int albumIndex);
-void ReadZhanAlbum(CLumvaneDlg& dlg, int albumIndex);
+void ReadRenrenAlbumV7(DownloadContext& job, int albumIndex);
+void ReadRenrenAlbumAjax(DownloadContext& job, int albumIndex);
+void ReadRenrenAlbumPage(DownloadContext& job, int albumIndex);
+void ReadZhanAlbum(DownloadContext& job, int albumIndex);
 
 }  // namespace lumvane

@@ -2,10 +2,12 @@
 
 #include <vector>
 
-#include "app/AppContext.h"
 #include "app/ControlIds.h"
 #include "app/LumvaneDlg.h"
 #include "download/AlbumPictureReaders.h"
+#include "download/DownloadBatch.h"
+#include "download/DownloadContext.h"
+#include "download/DownloadEngine.h"
 #include "download/DownloadLists.h"
 #include "download/DownloadTexts.h"
 #include "download/NameFitting.h"
@@ -14,6 +16,7 @@
 #include "platform/FileTimes.h"
 #include "platform/PathSeparator.h"
 #include "settings/SettingsFile.h"
+#include "settings/SiteKind.h"
 #include "table/MyGridCtrl.h"
 
 namespace lumvane {
@@ -59,64 +62,70 @@ std::vector<int> ChosenAlbums(CLumvaneDlg& dlg) {
 
 // Fills the batch with the album's pictures, falling back from one reader
 // to the next while none was found.
-void CollectPictures(CLumvaneDlg& dlg, int albumIndex) {
+void CollectPictures(DownloadContext& job, int albumIndex) {
+  CLumvaneDlg& dlg = job.dlg;
   const int kind = dlg.CurrentSiteKind;
   if (kind > kLastSiteKind) {
     ShowMessage(dlg, kBadSiteKindMessage);
     return;
   }
   if (kind != SITE_RENREN) return;  // no reader exists for the other sites
-  const DownloadBatch& batch = dlg.App().batch;
+  const DownloadBatch& batch = job.batch;
   if (dlg.ListKind == LISTKIND_RENREN) {
     for (auto reader : {ReadRenrenAlbumV7, ReadRenrenAlbumAjax, ReadRenrenAlbumPage}) {
-      reader(dlg, albumIndex);
+      reader(job, albumIndex);
       // A reader that met the last download's first picture has found the
       // album's new pictures, if any: the next one would only collect the
       // album afresh, into a folder below this one.
       if (batch.Count() > 0 || dlg.DownloadState != DOWNLOAD_RUNNING) break;
     }
   } else if (dlg.ListKind == LISTKIND_ZHAN) {
-    ReadZhanAlbum(dlg, albumIndex);
+    ReadZhanAlbum(job, albumIndex);
   }
 }
 
-void DownloadAlbum(CLumvaneDlg& dlg, int albumIndex) {
-  DownloadBatch& batch = dlg.App().batch;
+void DownloadAlbum(DownloadContext& job, int albumIndex) {
+  CLumvaneDlg& dlg = job.dlg;
+  DownloadBatch& batch = job.batch;
   DialogPort& port = dlg.Port();
   const quint16 options = dlg.Settings.Options(dlg.CurrentSiteKind);
   const ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
-  dlg.Download.total += batch.Count();
+  job.state.total += batch.Count();
   if (options & OPT_LIST_ONLY) {
     WriteUrlList(batch, AlbumFilePath(batch.folder, album.strName, QStringLiteral(".lst")));
     return;
   }
   port.SetControlText(IDC_STATUS2, QString::fromUtf16(kDownloadStartedStatus));
-  const auto stopRequested = [&dlg] { return dlg.DownloadState == DOWNLOAD_STOP_REQUESTED; };
-  if (!dlg.App().engine.Run(batch, dlg.Download.engineParams, port, IDC_STATUS2, stopRequested)) {
+  const auto stopRequested = [&dlg] { return dlg.DownloadStopRequested(); };
+  if (!job.engine.Run(batch, job.state.engineParams, port, IDC_STATUS2, stopRequested)) {
     ShowMessage(dlg, kEngineFailedMessage);
     return;
   }
-  if (dlg.DownloadState != DOWNLOAD_STOP_REQUESTED) WriteDownloadMarker(batch.Urls().front(), batch.folder);
+  if (!dlg.DownloadStopRequested()) WriteDownloadMarker(batch.Urls().front(), batch.folder);
   if (options & OPT_FIX_FORMAT) FixPictureFormats(batch);
   if (options & OPT_FIX_ORDER) FixPictureOrder(batch);
 }
 
 }  // namespace
 
-void OnDownload(CLumvaneDlg& dlg) {
+void OnDownload(DownloadContext& job) {
+  CLumvaneDlg& dlg = job.dlg;
   if (dlg.DownloadState != DOWNLOAD_IDLE) {
-    dlg.DownloadState = DOWNLOAD_STOP_REQUESTED;
-    dlg.App().engine.RequestStop();
+    dlg.RequestDownloadStop();
+    job.engine.RequestStop();
     return;
   }
-  dlg.DownloadState = DOWNLOAD_RUNNING;
-  if (!dlg.DownloadJob.Start([&dlg] { DownJobFunc(dlg); })) {
+  // Refused while the album-list job fills the album list or a thumbnail
+  // conversion works on the table.
+  if (!dlg.BeginDownloadJob()) return;
+  if (!dlg.DownloadJob.Start([&job] { DownJobFunc(job); })) {
     dlg.DownloadState = DOWNLOAD_IDLE;
     ShowMessage(dlg, kJobThreadFailedMessage);
   }
 }
 
-void DownJobFunc(CLumvaneDlg& dlg) {
+void DownJobFunc(DownloadContext& job) {
+  CLumvaneDlg& dlg = job.dlg;
   DialogPort& port = dlg.Port();
   LoadExtensionSettings(dlg.ProgramFolder, dlg.Extension);
   QString path = port.ControlText(IDC_SAVE_PATH).trimmed();
@@ -134,35 +143,36 @@ void DownJobFunc(CLumvaneDlg& dlg) {
   }
   SetPathTimes(path, NowUtcSeconds(), true);
 
+  // The state was taken by the handler; a stop pressed since stays.
   SetRunningLook(port, true);
-  dlg.DownloadState = DOWNLOAD_RUNNING;
-  DownloadBatch& batch = dlg.App().batch;
+  DownloadBatch& batch = job.batch;
   batch.folder = path;
-  dlg.Download.Reset();
-  dlg.Download.saveRoot = path;
-  dlg.Download.engineParams = dlg.Settings.Params(dlg.CurrentSiteKind);
-  dlg.Download.chosenAlbums = ChosenAlbums(dlg);
-  const int chosenCount = static_cast<int>(dlg.Download.chosenAlbums.size());
+  DownloadJobState& state = job.state;
+  state.Reset();
+  state.saveRoot = path;
+  state.engineParams = dlg.Settings.Params(dlg.CurrentSiteKind);
+  state.chosenAlbums = ChosenAlbums(dlg);
+  const int chosenCount = static_cast<int>(state.chosenAlbums.size());
   dlg.Albums.chosenCount = chosenCount;
   if (chosenCount == 0) ShowMessage(dlg, kNoAlbumChosenMessage);
 
-  for (int k = 0; k < chosenCount && dlg.DownloadState != DOWNLOAD_STOP_REQUESTED; ++k) {
-    const int albumIndex = dlg.Download.chosenAlbums[static_cast<size_t>(k)];
+  for (int k = 0; k < chosenCount && !dlg.DownloadStopRequested(); ++k) {
+    const int albumIndex = state.chosenAlbums[static_cast<size_t>(k)];
     batch.Clear();
     batch.folder = path;
-    dlg.DownloadState = DOWNLOAD_RUNNING;
+    dlg.ResumeCollecting();
     port.SetControlText(IDC_STATUS1,
                         u"正在下载第" + QString::number(k + 1) + u'/' + QString::number(chosenCount) + u"个图集");
     port.SetControlText(IDC_STATUS2, QStringLiteral("......"));
-    CollectPictures(dlg, albumIndex);
-    dlg.Download.nameList.Close();
-    if (batch.Count() > 0 && dlg.DownloadState != DOWNLOAD_STOP_REQUESTED) DownloadAlbum(dlg, albumIndex);
+    CollectPictures(job, albumIndex);
+    state.nameList.Close();
+    if (batch.Count() > 0 && !dlg.DownloadStopRequested()) DownloadAlbum(job, albumIndex);
   }
 
   SetRunningLook(port, false);
   port.SetControlText(IDC_STATUS1, QString::fromUtf16(kDownloadFinishedStatus));
   port.SetControlText(IDC_STATUS2, QString());
-  if (dlg.Download.total > 0 && (dlg.Settings.Options(dlg.CurrentSiteKind) & OPT_OPEN_FOLDER)) {
+  if (state.total > 0 && (dlg.Settings.Options(dlg.CurrentSiteKind) & OPT_OPEN_FOLDER)) {
     port.OpenInShell(batch.folder);
   }
   // Cleared last: after it nothing of this job touches the window.

@@ -4,11 +4,12 @@
 
 namespace lumvane {
 
-class CLumvaneDlg;
+struct DownloadContext;
 
-// Handler of "下载": starts the job, or asks a running one to stop.
-void OnDownload(CLumvaneDlg& dlg);
+// Handler of "下载": starts the job, or asks a running one to stop. Refused
+// while the album-list job or a thumbnail conversion runs.
+void OnDownload(DownloadContext& job);
 // The job body; runs on the job's worker thread.
-void DownJobFunc(CLumvaneDlg& dlg);
+void DownJobFunc(DownloadContext& job);
 
 }  // namespace lumvane

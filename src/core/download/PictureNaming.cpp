@@ -3,9 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/AppContext.h"
 #include "app/ControlIds.h"
 #include "app/LumvaneDlg.h"
+#include "download/DownloadBatch.h"
+#include "download/DownloadContext.h"
 #include "download/DownloadLists.h"
 #include "download/NameFitting.h"
 #include "platform/Clock.h"
@@ -115,16 +116,17 @@ QString PicturePath(const QString& folder, const QString& name) {
   return QDir::isAbsolutePath(name) ? name : folder + name;
 }
 
-void AddPicture(CLumvaneDlg& dlg, const QString& address, const QString& description, const QString& header,
+void AddPicture(DownloadContext& job, const QString& address, const QString& description, const QString& header,
                 int albumIndex) {
-  DownloadBatch& batch = dlg.App().batch;
+  CLumvaneDlg& dlg = job.dlg;
+  DownloadBatch& batch = job.batch;
   const ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
   const SaveRule rule = dlg.Settings.Rule(dlg.CurrentSiteKind);
   const int sequence = batch.Count() + 1;
   const QString sequenceText = QString::number(sequence);
   const Escapes escapes(dlg, album, sequence);
 
-  const bool keepPath = IsPathInside(description, dlg.Download.saveRoot);
+  const bool keepPath = IsPathInside(description, job.state.saveRoot);
   QString name;
   if (keepPath) {
     name = description;
@@ -158,15 +160,15 @@ void AddPicture(CLumvaneDlg& dlg, const QString& address, const QString& descrip
   name += ext;
 
   if ((rule.options & OPT_SKIP_OLD) && !dlg.HistoryMarker.isEmpty() && address == dlg.HistoryMarker) {
-    dlg.DownloadState = DOWNLOAD_STOP_COLLECTING;
+    dlg.StopCollecting();
     return;
   }
   batch.Append(address, name, header);
   dlg.Port().SetControlText(IDC_STATUS2, u"已获取到" + QString::number(batch.Count()) + u"张图片信息");
   if (rule.options & OPT_NAME_LIST) {
     if (batch.Count() == 1)
-      dlg.Download.nameList.Start(AlbumFilePath(batch.folder, album.strName, QStringLiteral(".txt")));
-    dlg.Download.nameList.AppendLine(description);
+      job.state.nameList.Start(AlbumFilePath(batch.folder, album.strName, QStringLiteral(".txt")));
+    job.state.nameList.AppendLine(description);
   }
 }
 

@@ -5,14 +5,14 @@
 
 namespace lumvane {
 
-class CLumvaneDlg;
 class DialogPort;
+struct DownloadContext;
 
 // Names the picture by the current naming rule, makes the album folder on
 // the album's first picture, and appends the picture to the batch (unless
 // it is the one the last download started with and old pictures are
 // skipped, which ends the collecting).
-void AddPicture(CLumvaneDlg& dlg, const QString& address, const QString& description, const QString& header,
+void AddPicture(DownloadContext& job, const QString& address, const QString& description, const QString& header,
                 int albumIndex);
 
 // True for ".jpeg", ".jpg", ".bmp", ".gif", ".png" and ".tif" in any case.

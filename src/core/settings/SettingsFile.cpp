@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "app/SiteKind.h"
 #include "settings/Ini.h"
+#include "settings/SiteKind.h"
 
 namespace lumvane {
 namespace {
