@@ -40,8 +40,9 @@ function(lumvane_forbid_gui target)
 endfunction()
 
 # The core's folders, lowest first. A folder may include headers of its own
-# folder and of folders on lower levels (and the platform layer); folders on
-# one level do not include each other.
+# folder, of folders on lower levels and of the platform layer below the
+# core; folders on one level do not include each other, and nothing in the
+# core includes a front end or the sample site.
 set(LUMVANE_CORE_LAYERS
   "text"
   "settings"
@@ -77,8 +78,12 @@ function(lumvane_check_core_layers core_dir)
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
       string(REGEX MATCH "^[^/]+" used "${header}")
-      if(used STREQUAL own OR NOT used IN_LIST folders)
+      if(used STREQUAL own OR used STREQUAL "platform")
         continue()
+      endif()
+      if(NOT used IN_LIST folders)
+        message(FATAL_ERROR
+          "${core_dir}/${source} includes \"${header}\": the core includes only its own folders and platform/")
       endif()
       if(NOT level_of_${used} LESS level_of_${own})
         message(FATAL_ERROR
