@@ -68,7 +68,11 @@ function(lumvane_check_core_layers core_dir)
   endforeach()
 
   list(JOIN LUMVANE_CORE_LAYERS " < " order)
-  file(GLOB_RECURSE sources RELATIVE ${core_dir} ${core_dir}/*.h ${core_dir}/*.cpp)
+  file(GLOB_RECURSE sources RELATIVE ${core_dir} CONFIGURE_DEPENDS ${core_dir}/*.h ${core_dir}/*.cpp)
+  # A changed source configures again (well under a second), so a wrong
+  # include stops the very next build.
+  list(TRANSFORM sources PREPEND ${core_dir}/ OUTPUT_VARIABLE paths)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${paths})
   foreach(source IN LISTS sources)
     string(REGEX MATCH "^[^/]+" own "${source}")
     if(NOT own IN_LIST folders)
