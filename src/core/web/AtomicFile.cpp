@@ -1,7 +1,10 @@
 #include "web/AtomicFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStorageInfo>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +16,13 @@ namespace {
 QString TempNameBeside(const QString& target) {
   const quint64 random = QRandomGenerator::global()->generate64();
   return QFileInfo(target).path() + QStringLiteral("/.lumvane-%1.part").arg(random, 16, 16, QLatin1Char('0'));
+}
+
+// Qt reports a full disk on write as a resource error; a failed create or
+// rename says nothing, so the free space decides there.
+bool FileSystemFull(const QString& path) {
+  const QStorageInfo storage(QFileInfo(path).path());
+  return storage.isValid() && storage.bytesAvailable() == 0;
 }
 
 std::filesystem::path FsPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
@@ -34,11 +44,14 @@ bool AtomicFile::Open(std::optional<QFileDevice::Permissions> permissions) {
     if (temp_.error() != QFileDevice::OpenError || !QFileInfo::exists(temp_.fileName())) break;
   }
   temp_.setFileName(QString());
+  noSpace_ = FileSystemFull(target_);
   return false;
 }
 
 bool AtomicFile::Write(QByteArrayView bytes) {
-  return temp_.isOpen() && temp_.write(bytes.data(), bytes.size()) == bytes.size();
+  if (temp_.isOpen() && temp_.write(bytes.data(), bytes.size()) == bytes.size()) return true;
+  noSpace_ = temp_.error() == QFileDevice::ResourceError || FileSystemFull(target_);
+  return false;
 }
 
 bool AtomicFile::Commit() {
@@ -48,6 +61,7 @@ bool AtomicFile::Commit() {
   std::error_code error;
   if (written) std::filesystem::rename(FsPath(temp_.fileName()), FsPath(target_), error);
   if (!written || error) {
+    noSpace_ = temp_.error() == QFileDevice::ResourceError || FileSystemFull(target_);
     Discard();
     return false;
   }
@@ -55,11 +69,29 @@ bool AtomicFile::Commit() {
   return true;
 }
 
+bool AtomicFile::NoSpaceLeft() const { return noSpace_; }
+
 void AtomicFile::Discard() {
   if (temp_.fileName().isEmpty()) return;
   temp_.close();
   temp_.remove();
   temp_.setFileName(QString());
+}
+
+bool IsTemporaryFileName(const QString& fileName) {
+  static const QRegularExpression pattern(QStringLiteral("^\\.lumvane-[0-9a-f]{16}\\.part$"));
+  return pattern.match(fileName).hasMatch();
+}
+
+int RemoveStaleTemporaryFiles(const QString& folder) {
+  int removed = 0;
+  const QDir dir(folder);
+  const QStringList candidates =
+      dir.entryList({QStringLiteral(".lumvane-*.part")}, QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& name : candidates) {
+    if (IsTemporaryFileName(name) && QFile::remove(dir.filePath(name))) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace lumvane

@@ -24,10 +24,20 @@ class AtomicFile {
   bool Commit();
   // Closes and deletes the temporary file.
   void Discard();
+  // After a failed Open, Write or Commit: whether the file system had no
+  // room left (else the file could not be written for another reason).
+  bool NoSpaceLeft() const;
 
  private:
   const QString target_;
   QFile temp_;
+  bool noSpace_ = false;
 };
+
+// True for the names of our temporary files (".lumvane-<16 hex>.part").
+bool IsTemporaryFileName(const QString& fileName);
+// Deletes the temporary files a crashed or killed run left in `folder`;
+// other files are never touched. Returns how many went.
+int RemoveStaleTemporaryFiles(const QString& folder);
 
 }  // namespace lumvane

@@ -154,7 +154,12 @@ void CurlTransfer::FreeLists() {
 }
 
 bool CurlTransfer::Run(const UrlRequest& request, unsigned flags, ResponseReceiver& receiver) {
-  if (multi_ == nullptr || easy_ == nullptr || session_.Aborted() || !Configure(request, flags)) return false;
+  failure_ = TransferFailure::None;
+  failureDetail_.clear();
+  errorText_[0] = '\0';
+  if (session_.Aborted()) return Fail(TransferFailure::Aborted);
+  if (multi_ == nullptr || easy_ == nullptr) return Fail(TransferFailure::Connection);
+  if (!Configure(request, flags)) return Fail(TransferFailure::BadAddress);
   receiver_ = &receiver;
   phase_ = Phase::Connecting;
   connectTimeout_ = std::chrono::milliseconds(request.connectTimeoutMs);
@@ -180,6 +185,7 @@ bool CurlTransfer::Configure(const UrlRequest& request, unsigned flags) {
 
   curl_easy_setopt(easy, CURLOPT_URL, url.constData());
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText_);
   curl_easy_setopt(easy, CURLOPT_SHARE, session_.ShareHandle());
   curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");  // the cookie engine on, reading no file
   curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
@@ -210,24 +216,38 @@ bool CurlTransfer::Configure(const UrlRequest& request, unsigned flags) {
   return true;
 }
 
+bool CurlTransfer::Fail(TransferFailure failure, const QString& detail) {
+  failure_ = failure;
+  failureDetail_ = detail;
+  return false;
+}
+
 bool CurlTransfer::Drive() {
   for (;;) {
-    if (session_.Aborted()) return false;
+    if (session_.Aborted()) return Fail(TransferFailure::Aborted);
     int running = 0;
-    if (curl_multi_perform(multi_, &running) != CURLM_OK) return false;
+    if (curl_multi_perform(multi_, &running) != CURLM_OK) return Fail(TransferFailure::Connection);
     if (running == 0) {
       int left = 0;
       while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         const CURLcode result = message->data.result;
-        return result == CURLE_OK || (result == CURLE_WRITE_ERROR && endMarkerSeen_);
+        if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && endMarkerSeen_)) return true;
+        // A write error is the receiver refusing what came; it knows why.
+        if (result == CURLE_WRITE_ERROR) return false;
+        const QString detail = QString::fromUtf8(errorText_[0] ? errorText_ : curl_easy_strerror(result));
+        if (result == CURLE_OPERATION_TIMEDOUT) return Fail(TransferFailure::TimedOut, detail);
+        if (result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_URL_MALFORMAT)
+          return Fail(TransferFailure::BadAddress, detail);
+        return Fail(TransferFailure::Connection, detail);
       }
-      return false;
+      return Fail(TransferFailure::Connection);
     }
     const Clock::duration left = TimeLeft(Clock::now());
-    if (left <= Clock::duration::zero()) return false;
+    if (left <= Clock::duration::zero()) return Fail(TransferFailure::TimedOut);
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::min<Clock::duration>(left, kLongestPoll));
-    if (curl_multi_poll(multi_, nullptr, 0, static_cast<int>(wait.count()), nullptr) != CURLM_OK) return false;
+    if (curl_multi_poll(multi_, nullptr, 0, static_cast<int>(wait.count()), nullptr) != CURLM_OK)
+      return Fail(TransferFailure::Connection);
   }
 }
 

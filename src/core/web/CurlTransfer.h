@@ -6,10 +6,12 @@
 // The handles (and so the open connection) are kept from one transfer to the
 // next.
 
+#include <QString>
 #include <chrono>
 
 #include "web/HttpSession.h"
 #include "web/ResponseReceiver.h"
+#include "web/TransferFailure.h"
 #include "web/UrlRequest.h"
 
 namespace lumvane {
@@ -24,6 +26,10 @@ class CurlTransfer {
   // True when the transfer completed (or stopped at the end marker) and the
   // receiver took every part of it.
   bool Run(const UrlRequest& request, unsigned flags, ResponseReceiver& receiver);
+  // Why the last Run failed on the transfer's side (None when the receiver
+  // refused the response, or nothing failed), and curl's words for it.
+  TransferFailure Failure() const { return failure_; }
+  const QString& FailureDetail() const { return failureDetail_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -31,6 +37,7 @@ class CurlTransfer {
 
   bool Configure(const UrlRequest& request, unsigned flags);
   bool Drive();
+  bool Fail(TransferFailure failure, const QString& detail = {});
   Clock::duration TimeLeft(Clock::time_point now) const;
 
   void FreeLists();
@@ -54,6 +61,9 @@ class CurlTransfer {
   qint64 uploaded_ = 0;
   qint64 downloaded_ = 0;
   bool endMarkerSeen_ = false;
+  TransferFailure failure_ = TransferFailure::None;
+  QString failureDetail_;
+  char errorText_[256] = {};  // curl's CURL_ERROR_SIZE
 };
 
 }  // namespace lumvane

@@ -18,6 +18,10 @@ class PageFetcher {
   // Markers applied to every later fetch: the text keeps what follows the
   // last start marker and ends before the end marker.
   virtual void SetMarkers(const QByteArray& startMarker, const QByteArray& endMarker) = 0;
+  // After a FetchText that failed because no answer came at all (no
+  // connection, name not found, time-out): a short description of why.
+  // Empty when the server answered, or when this fetcher cannot tell.
+  virtual QString NetworkError() const { return {}; }
 };
 
 using PageFetcherFactory = std::function<std::unique_ptr<PageFetcher>()>;

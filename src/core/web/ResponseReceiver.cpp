@@ -42,6 +42,17 @@ bool HasName(QByteArrayView line, QByteArrayView name) {
   return line.size() >= name.size() && line.first(name.size()).compare(name, Qt::CaseInsensitive) == 0;
 }
 
+// The value of the first header line called `name`, or empty.
+QByteArray HeaderValue(const QByteArray& headers, QByteArrayView name) {
+  for (const QByteArray& line : headers.split('\n')) {
+    if (!HasName(line, name) || line.size() <= name.size() || line[name.size()] != ':') continue;
+    return line.sliced(name.size() + 1).trimmed();
+  }
+  return {};
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 bool OutsideLimits(quint64 size, quint64 minBytes, quint64 maxBytes) {
   return size < minBytes || (maxBytes != 0 && size > maxBytes);
 }
@@ -68,6 +79,7 @@ HeaderEvent ResponseReceiver::OnHeaderLine(QByteArrayView line) {
 
   if (hopStatus_ < 200) return HeaderEvent::InterimEnd;
   responseHeaders = hopHeaders_;
+  status = hopStatus_;
   gzip = responseHeaders.contains("gzip");
   // Every 3xx with a Location is followed; should it not be, the transfer
   // fails anyway.
@@ -76,20 +88,43 @@ HeaderEvent ResponseReceiver::OnHeaderLine(QByteArrayView line) {
 }
 
 bool ResponseReceiver::StartBody() {
+  // An error page is no picture, and neither is a page served as one; said
+  // so before the size limits, which would only call it too small.
+  if (!request_.outFile.isEmpty() && (hopStatus_ < 200 || hopStatus_ >= 300)) {
+    failure = TransferFailure::HttpStatus;
+    return false;
+  }
+  if (!request_.outFile.isEmpty() && HeaderValue(responseHeaders, "Content-Type").toLower().startsWith("text/html")) {
+    failure = TransferFailure::NotAPicture;
+    return false;
+  }
   const qint64 announced = AnnouncedLength(responseHeaders);
-  if (announced >= 0 && OutsideLimits(quint64(announced), minBytes_, maxBytes_)) return false;
+  if (announced >= 0 && OutsideLimits(quint64(announced), minBytes_, maxBytes_)) {
+    failure = TransferFailure::SizeLimit;
+    return false;
+  }
   if (request_.outFile.isEmpty()) {
     if (announced > 0) body.reserve(std::min<qint64>(announced, kMaxReserve));
     return true;
   }
-  // An error page is no picture.
-  if (hopStatus_ < 200 || hopStatus_ >= 300) return false;
   file_ = std::make_unique<AtomicFile>(request_.outFile);
-  return file_->Open();
+  if (file_->Open()) return true;
+  failure = FileFailure();
+  return false;
+}
+
+TransferFailure ResponseReceiver::FileFailure() const {
+  return file_->NoSpaceLeft() ? TransferFailure::DiskFull : TransferFailure::NotWritable;
+}
+
+BodyEvent ResponseReceiver::Refuse(TransferFailure why) {
+  failure = why;
+  return BodyEvent::Fail;
 }
 
 BodyEvent ResponseReceiver::OnBodyData(QByteArrayView data) {
   receivedLength += data.size();
+  if (byteCounter_) *byteCounter_ += data.size();
   return file_ ? TakeFileData(data) : TakePageData(data);
 }
 
@@ -104,15 +139,29 @@ BodyEvent ResponseReceiver::TakePageData(QByteArrayView data) {
     const qsizetype endFrom = dropped ? 0 : qMax<qsizetype>(0, known - request_.endMarker.size() + 1);
     if (CutAtEndMarker(body, request_.endMarker, endFrom)) return BodyEvent::Done;
   }
-  if (maxBytes_ != 0 && quint64(body.size()) > maxBytes_) return BodyEvent::Fail;
-  return body.size() > kMaxPageBody ? BodyEvent::Fail : BodyEvent::More;
+  if ((maxBytes_ != 0 && quint64(body.size()) > maxBytes_) || body.size() > kMaxPageBody)
+    return Refuse(TransferFailure::SizeLimit);
+  return BodyEvent::More;
 }
 
 BodyEvent ResponseReceiver::TakeFileData(QByteArrayView data) {
-  if (!file_->Write(data)) return BodyEvent::Fail;
-  if (maxBytes_ != 0 && quint64(receivedLength) > maxBytes_) return BodyEvent::Fail;
+  if (LooksLikePage(data)) return Refuse(TransferFailure::NotAPicture);
+  if (!file_->Write(data)) return Refuse(FileFailure());
+  if (maxBytes_ != 0 && quint64(receivedLength) > maxBytes_) return Refuse(TransferFailure::SizeLimit);
   if (checkContent_) SearchRequiredText(data);
   return BodyEvent::More;
+}
+
+// A file body whose first non-blank byte is "<" is markup (an error or
+// sign-in page served with a picture's type), never a picture.
+bool ResponseReceiver::LooksLikePage(QByteArrayView data) {
+  if (contentStarted_) return false;
+  for (char c : data) {
+    if (IsBlank(c)) continue;
+    contentStarted_ = true;
+    return c == '<';
+  }
+  return false;
 }
 
 void ResponseReceiver::SearchRequiredText(QByteArrayView data) {
@@ -126,11 +175,25 @@ void ResponseReceiver::SearchRequiredText(QByteArrayView data) {
 }
 
 bool ResponseReceiver::Finish() {
-  if (!file_) return request_.outFile.isEmpty() && !OutsideLimits(quint64(body.size()), minBytes_, maxBytes_);
-  const bool good = !OutsideLimits(quint64(receivedLength), minBytes_, maxBytes_) &&
-                    (!checkContent_ || (quint64(receivedLength) > request_.minBodyLength &&
-                                        (request_.requiredText.isEmpty() || requiredFound_)));
-  const bool placed = good && file_->Commit();
+  if (!file_) {
+    if (!request_.outFile.isEmpty()) return false;
+    if (!OutsideLimits(quint64(body.size()), minBytes_, maxBytes_)) return true;
+    failure = TransferFailure::SizeLimit;
+    return false;
+  }
+  bool placed = false;
+  if (receivedLength == 0) {
+    failure = TransferFailure::NotAPicture;  // an empty answer is no file
+  } else if (OutsideLimits(quint64(receivedLength), minBytes_, maxBytes_)) {
+    failure = TransferFailure::SizeLimit;
+  } else if (checkContent_ && (quint64(receivedLength) <= request_.minBodyLength ||
+                               (!request_.requiredText.isEmpty() && !requiredFound_))) {
+    failure = TransferFailure::ContentCheck;
+  } else if (!file_->Commit()) {
+    failure = FileFailure();
+  } else {
+    placed = true;
+  }
   file_.reset();
   return placed;
 }

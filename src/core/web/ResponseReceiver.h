@@ -8,7 +8,10 @@
 #include <QByteArrayView>
 #include <memory>
 
+#include <atomic>
+
 #include "web/AtomicFile.h"
+#include "web/TransferFailure.h"
 #include "web/UrlRequest.h"
 
 namespace lumvane {
@@ -32,6 +35,8 @@ class ResponseReceiver {
   // With `checkContent`, a file body must also pass the request's
   // minBodyLength and requiredText before it is moved into place.
   ResponseReceiver(const UrlRequest& request, bool checkContent);
+  // Body bytes are also added to `counter` as they arrive (for progress).
+  void CountBytesInto(std::atomic<qint64>* counter) { byteCounter_ = counter; }
 
   HeaderEvent OnHeaderLine(QByteArrayView line);
   BodyEvent OnBodyData(QByteArrayView data);
@@ -44,12 +49,19 @@ class ResponseReceiver {
   bool gzip = false;
   bool setCookie = false;     // some response on the way set a cookie
   qint64 receivedLength = 0;  // body bytes of the final response
+  int status = 0;             // of the last complete response
+  // Why the receiver refused the response; None when it took it, or when
+  // the transfer itself failed.
+  TransferFailure failure = TransferFailure::None;
 
  private:
   bool StartBody();
   BodyEvent TakePageData(QByteArrayView data);
   BodyEvent TakeFileData(QByteArrayView data);
   void SearchRequiredText(QByteArrayView data);
+  bool LooksLikePage(QByteArrayView data);
+  BodyEvent Refuse(TransferFailure why);
+  TransferFailure FileFailure() const;
 
   const UrlRequest& request_;
   const bool checkContent_;
@@ -60,7 +72,9 @@ class ResponseReceiver {
   bool hopHasLocation_ = false;
   std::unique_ptr<AtomicFile> file_;
   bool requiredFound_ = false;
-  QByteArray requiredTail_;  // last bytes of the file body, for a required text split across pieces
+  QByteArray requiredTail_;      // last bytes of the file body, for a required text split across pieces
+  bool contentStarted_ = false;  // a file body's first non-blank byte has arrived
+  std::atomic<qint64>* byteCounter_ = nullptr;
 };
 
 }  // namespace lumvane

@@ -17,6 +17,11 @@ bool UrlPageFetcher::FetchText(const QString& url, QString& text) {
   return true;
 }
 
+QString UrlPageFetcher::NetworkError() const {
+  if (!IsNetworkFailure(source_.failure)) return {};
+  return DescribeFailure(source_.failure, source_.httpStatus, source_.failureDetail);
+}
+
 void UrlPageFetcher::SetMarkers(const QByteArray& startMarker, const QByteArray& endMarker) {
   request_.startMarker = startMarker;
   request_.endMarker = endMarker;

@@ -14,6 +14,7 @@ class UrlPageFetcher : public PageFetcher {
 
   bool FetchText(const QString& url, QString& text) override;
   void SetMarkers(const QByteArray& startMarker, const QByteArray& endMarker) override;
+  QString NetworkError() const override;
 
  private:
   UrlSource source_;

@@ -23,20 +23,33 @@ bool UrlSource::Attempt(const UrlRequest& request, unsigned flags, bool checkCon
   endMarker = request.endMarker;
 
   ResponseReceiver receiver(request, checkContent);
+  receiver.CountBytesInto(byteCounter_);
   const bool transferred = transfer_->Run(request, flags, receiver);
   const bool good = transferred && receiver.Finish();
   responseHeaders = std::move(receiver.responseHeaders);
   body = std::move(receiver.body);
   gzip = receiver.gzip;
   receivedLength = receiver.receivedLength;
+  httpStatus = receiver.status;
+  failure = good ? TransferFailure::None
+                 : (receiver.failure != TransferFailure::None ? receiver.failure : transfer_->Failure());
+  if (!good && failure == TransferFailure::None) failure = TransferFailure::Connection;
+  failureDetail = good || receiver.failure != TransferFailure::None ? QString() : transfer_->FailureDetail();
   if (receiver.setCookie) session_.SaveCookies();
   return good;
 }
 
 bool UrlSource::Get(const UrlRequest& request, unsigned flags) {
+  failure = TransferFailure::None;
   for (int attempt = 0; attempt < request.retryCount; ++attempt) {
-    if (Attempt(request, flags, true) && PassesContentChecks(request, flags)) return true;
-    if (!session_.Pause(quint32(request.retryDelaySec) * 1000)) return false;
+    if (Attempt(request, flags, true)) {
+      if (PassesContentChecks(request, flags)) return true;
+      failure = TransferFailure::ContentCheck;
+    }
+    if (!session_.Pause(quint32(request.retryDelaySec) * 1000)) {
+      failure = TransferFailure::Aborted;
+      return false;
+    }
   }
   return false;
 }

@@ -6,11 +6,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <memory>
 
 #include "web/BodyCharset.h"
 #include "web/HttpSession.h"
 #include "web/RequestFlags.h"
+#include "web/TransferFailure.h"
 #include "web/UrlRequest.h"
 
 namespace lumvane {
@@ -35,6 +37,9 @@ class UrlSource {
   bool Get(const UrlRequest& request, unsigned flags);
   // The body as text (TextMode bits in `mode`); never fails.
   void GetText(QString& text, unsigned mode) const;
+  // Body bytes of every later request are also added to `counter` as they
+  // arrive (for a progress display); null stops it.
+  void CountBytesInto(std::atomic<qint64>* counter) { byteCounter_ = counter; }
 
   // Of the last request.
   QByteArray responseHeaders;  // of the final response, as received (CR LF lines)
@@ -43,6 +48,11 @@ class UrlSource {
   QByteArray endMarker;
   bool gzip = false;          // the response headers hold "gzip"
   qint64 receivedLength = 0;  // body bytes as they arrived, also when saved to a file
+  // Why the last attempt failed (None after a success), the final HTTP
+  // status (0 when no response came) and the transfer's own words.
+  TransferFailure failure = TransferFailure::None;
+  int httpStatus = 0;
+  QString failureDetail;
 
  private:
   bool Attempt(const UrlRequest& request, unsigned flags, bool checkContent);
@@ -50,6 +60,7 @@ class UrlSource {
 
   HttpSession& session_;
   const std::unique_ptr<CurlTransfer> transfer_;
+  std::atomic<qint64>* byteCounter_ = nullptr;
 };
 
 }  // namespace lumvane
