@@ -222,9 +222,10 @@ void TestDownloadJobReaders::albumsOfOneNameKeepTheirOwnFolders() {
   QCOMPARE(rows[5][1], QStringLiteral("花草 5 (1)"));
   const SampleAlbum& served = rig.Album(kClassicUserId, second.id);
   QCOMPARE(rig.SavedTree(),
-           (QStringList{"陈默", "陈默/花草 5", "陈默/花草 5 (1)", "陈默/花草 5 (1)/.pic.orv",
-                        "陈默/花草 5 (1)/夜景 6 3.jpg", "陈默/花草 5 (1)/花草 5 1.jpg", "陈默/花草 5 (1)/花草 5 2.jpg",
-                        "陈默/花草 5/.pic.orv", "陈默/花草 5/花草 5 1.jpg", "陈默/花草 5/花草 5 2.jpg"}));
+           (QStringList{"陈默", "陈默/花草 5", "陈默/花草 5 (1)", "陈默/花草 5 (1)/.lumvane-saved.json",
+                        "陈默/花草 5 (1)/.pic.orv", "陈默/花草 5 (1)/夜景 6 3.jpg", "陈默/花草 5 (1)/花草 5 1.jpg",
+                        "陈默/花草 5 (1)/花草 5 2.jpg", "陈默/花草 5/.lumvane-saved.json", "陈默/花草 5/.pic.orv",
+                        "陈默/花草 5/花草 5 1.jpg", "陈默/花草 5/花草 5 2.jpg"}));
   const SampleAlbum& kept = rig.Album(kClassicUserId, first.id);
   QCOMPARE(rig.SavedFile(QStringLiteral("陈默/花草 5/花草 5 1.jpg")), rig.Bytes(kept.pictures[0]));
   QCOMPARE(rig.SavedFile(QStringLiteral("陈默/花草 5 (1)/花草 5 1.jpg")), rig.Bytes(served.pictures[0]));

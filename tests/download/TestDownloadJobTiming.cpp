@@ -82,7 +82,8 @@ void TestDownloadJobTiming::stopWhileTheEngineRuns() {
   QTRY_COMPARE_WITH_TIMEOUT(ReadAll(folder + QStringLiteral("2.jpg")), rig.Bytes(album.pictures[1]), 20000);
   QTest::qWait(500);
   QCOMPARE(rig.pictures.Requests().size(), 2);
-  QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"1.jpg", "2.jpg"}));
+  QCOMPARE(QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden, QDir::Name),
+           (QStringList{"1.jpg", "2.jpg"}));
 }
 
 void TestDownloadJobTiming::stopAsTheEngineStarts() {
@@ -141,7 +142,7 @@ void TestDownloadJobTiming::noPictureUnderItsNameBeforeItIsComplete() {
 
   QCOMPARE(ReadAll(folder + QStringLiteral("1.jpg")), first);
   QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-           (QStringList{".pic.orv", "1.jpg", "2.jpg", "3.jpg"}));
+           (QStringList{".lumvane-saved.json", ".pic.orv", "1.jpg", "2.jpg", "3.jpg"}));
 }
 
 }  // namespace lumvane

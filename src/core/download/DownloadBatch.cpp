@@ -9,6 +9,7 @@ void DownloadBatch::Clear() {
   nameIndex_.clear();
   indexStale_ = false;
   lastNumbers_.clear();
+  present_.clear();
 }
 
 void DownloadBatch::Append(const QString& url, const QString& name, const QString& header) {

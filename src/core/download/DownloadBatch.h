@@ -3,6 +3,7 @@
 // engine: parallel address, name and header arrays plus the album folder.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,10 @@ class DownloadBatch {
   void Clear();
   void Append(const QString& url, const QString& name, const QString& header);
   void SetName(int index, const QString& name);
+  // A picture already complete on disk under its name: the engine does not
+  // fetch it again.
+  void MarkPresent(int index) { present_.insert(index); }
+  bool IsPresent(int index) const { return present_.contains(index); }
   // First entry of `names` equal to `name` without regard to case, or -1.
   int FindBatchName(const QString& name) const;
   // The last number "(k)" given to pictures of this naming stem, 0 if none.
@@ -36,6 +41,7 @@ class DownloadBatch {
   mutable QHash<QString, int> nameIndex_;  // case-folded name -> first index
   mutable bool indexStale_ = false;
   QHash<QString, unsigned> lastNumbers_;
+  QSet<int> present_;
 };
 
 }  // namespace lumvane

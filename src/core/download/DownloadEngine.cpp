@@ -19,14 +19,39 @@ struct DownloadEngine::RunState {
   QStringList urls;
   QStringList paths;
   QStringList headers;
+  std::vector<bool> present;
   DownloadParams params;
+  std::atomic<qint64>* bytes = nullptr;  // the engine's, which joins every worker before it goes
   int total = 0;
   std::atomic<int> next{0};
   std::atomic<bool> stop{false};
   std::mutex mutex;
   std::condition_variable changed;
-  int completed = 0;      // guarded by mutex
-  int activeWorkers = 0;  // guarded by mutex
+  int completed = 0;         // guarded by mutex
+  int activeWorkers = 0;     // guarded by mutex
+  DownloadRunReport report;  // guarded by mutex
+
+  // Notes what became of picture `index`; guarded by mutex.
+  void Note(int index, PictureResult result) {
+    report.results[static_cast<size_t>(index)] = result;
+    switch (result) {
+      case PictureResult::Saved:
+        ++report.saved;
+        break;
+      case PictureResult::Present:
+        ++report.present;
+        break;
+      case PictureResult::Filtered:
+        ++report.filtered;
+        break;
+      case PictureResult::Failed:
+        ++report.failed;
+        break;
+      case PictureResult::Pending:
+        return;
+    }
+    ++completed;
+  }
 };
 
 namespace {
@@ -36,6 +61,13 @@ constexpr unsigned kConnectTimeoutMs = 20000;
 
 QString ProgressText(int completed, int total) {
   return u"已下载" + QString::number(completed) + u'/' + QString::number(total) + u"......";
+}
+
+// The entry's first address, and the fall-back after "\r\n" if any.
+std::pair<QString, QString> SplitAddresses(const QString& entry) {
+  const qsizetype split = entry.indexOf(QStringLiteral("\r\n"));
+  if (split < 0) return {entry, QString()};
+  return {entry.left(split), entry.mid(split + 2)};
 }
 
 }  // namespace
@@ -65,11 +97,21 @@ void DownloadEngine::RequestStop() {
 
 void DownloadEngine::Work(std::shared_ptr<RunState> run, HttpSession* http) {
   UrlSource source(*http);
+  source.CountBytesInto(run->bytes);
+  bool fetched = false;
   for (;;) {
     if (run->stop) break;
     const int index = run->next.fetch_add(1);
     if (index >= run->total) break;
-    if (run->params.threadCount == 1 && index > 0) {
+    if (run->present[static_cast<size_t>(index)]) {
+      {
+        std::lock_guard lock(run->mutex);
+        run->Note(index, PictureResult::Present);
+      }
+      run->changed.notify_all();
+      continue;
+    }
+    if (run->params.threadCount == 1 && fetched) {
       // One thread means the site wants a slow, polite pace.
       std::unique_lock lock(run->mutex);
       if (run->changed.wait_for(lock, std::chrono::milliseconds(kPauseOfSingleThreadMs),
@@ -77,26 +119,33 @@ void DownloadEngine::Work(std::shared_ptr<RunState> run, HttpSession* http) {
         break;
       }
     }
+    fetched = true;
     // Only const access: the lists share their data with the batch, and a
     // non-const index would detach them, in several workers at once.
     const RunState& shared = *run;
-    const QString& entry = shared.urls[index];
-    const qsizetype split = entry.indexOf(QStringLiteral("\r\n"));
-    UrlRequest request(split >= 0 ? entry.left(split) : entry, shared.paths[index], kConnectTimeoutMs);
+    const auto [address, fallBack] = SplitAddresses(shared.urls[index]);
+    UrlRequest request(address, shared.paths[index], kConnectTimeoutMs);
     request.readTimeoutMs = run->params.timeoutSec * 1000u;
     if (!shared.headers.isEmpty()) request.headers = shared.headers[index];
     request.minSizeKB = run->params.minSizeK;
     request.maxSizeKB = run->params.maxSizeK;
     request.retryCount = 2;
     request.retryDelaySec = 1;
-    source.Get(request, kPictureRequestFlags);
-    if (split >= 0 && source.receivedLength == 0) {
-      request.url = entry.mid(split + 2);
-      source.Get(request, kPictureRequestFlags);
+    bool saved = source.Get(request, kPictureRequestFlags);
+    if (!saved && !fallBack.isEmpty() && source.receivedLength == 0) {
+      request.url = fallBack;
+      saved = source.Get(request, kPictureRequestFlags);
     }
     {
       std::lock_guard lock(run->mutex);
-      ++run->completed;
+      if (saved) {
+        run->Note(index, PictureResult::Saved);
+      } else if (source.failure == TransferFailure::SizeLimit) {
+        run->Note(index, PictureResult::Filtered);
+      } else {
+        run->Note(index, PictureResult::Failed);
+        run->report.failures.push_back({index, address, source.failure, source.httpStatus, source.failureDetail});
+      }
     }
     run->changed.notify_all();
   }
@@ -123,17 +172,45 @@ void DownloadEngine::ForgetFinishedRuns() {
   }
 }
 
+void DownloadEngine::WaitForLateWorkers() {
+  for (auto& [run, threads] : runs_) {
+    for (std::thread& thread : threads) thread.join();
+  }
+  runs_.clear();
+}
+
+DownloadEngine::Progress DownloadEngine::CurrentProgress() const {
+  Progress progress;
+  progress.bytes = bytes_;
+  std::shared_ptr<RunState> run;
+  {
+    std::lock_guard lock(mutex_);
+    run = current_;
+  }
+  if (!run) return progress;
+  std::lock_guard lock(run->mutex);
+  progress.completed = run->completed;
+  progress.total = run->total;
+  return progress;
+}
+
 bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& params, DialogPort& port, int statusId,
-                         const std::function<bool()>& stopRequested) {
+                         const std::function<bool()>& stopRequested, DownloadRunReport* report) {
   ForgetFinishedRuns();
   auto run = std::make_shared<RunState>();
   run->total = batch.Count();
-  const int slots = std::min<int>(params.threadCount, run->total);
+  run->report.total = run->total;
+  run->report.results.assign(static_cast<size_t>(run->total), PictureResult::Pending);
+  if (report) *report = run->report;
+  // A thread count of 0 (a damaged settings file) still fetches the pictures.
+  const int slots = std::min<int>(std::max<int>(params.threadCount, 1), run->total);
   if (slots <= 0) return true;
   run->urls = batch.Urls();
   run->headers = batch.Headers();
   for (const QString& name : batch.Names()) run->paths.append(PicturePath(batch.folder, name));
+  for (int i = 0; i < run->total; ++i) run->present.push_back(batch.IsPresent(i));
   run->params = params;
+  run->bytes = &bytes_;
   {
     std::lock_guard lock(mutex_);
     current_ = run;
@@ -157,6 +234,8 @@ bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& param
     }
   }
   if (threads.empty()) {
+    std::lock_guard lock(mutex_);
+    current_.reset();
     busy_ = false;
     return false;
   }
@@ -179,6 +258,10 @@ bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& param
       }
       if (stopped || last) break;
     }
+  }
+  if (report) {
+    std::lock_guard lock(run->mutex);
+    *report = run->report;
   }
   runs_.emplace_back(run, std::move(threads));
   {

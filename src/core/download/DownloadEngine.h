@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "download/DownloadRunReport.h"
 #include "settings/SaveRule.h"
 
 namespace lumvane {
@@ -28,15 +29,29 @@ class DownloadEngine {
 
   // Downloads the batch and returns when every picture is done or, after a
   // stop request, when the next running picture ends (the others finish on
-  // their own). Progress goes to control `statusId`. `stopRequested` tells
-  // whether a stop was asked for before the run began. False when no worker
+  // their own). Pictures the batch marks present are not fetched. Progress
+  // goes to control `statusId`. `stopRequested` tells whether a stop was
+  // asked for before the run began. `report`, when given, receives what
+  // became of each picture by the time Run returns. False when no worker
   // thread could be started.
   bool Run(const DownloadBatch& batch, const DownloadParams& params, DialogPort& port, int statusId,
-           const std::function<bool()>& stopRequested = {});
+           const std::function<bool()>& stopRequested = {}, DownloadRunReport* report = nullptr);
   // Starts no further picture of the current run.
   void RequestStop();
   // True while a run is in progress.
   bool Busy() const { return busy_; }
+  // Waits until the pictures that stopped runs left running have ended
+  // (each is bounded by its time-outs; an abort of the session ends them
+  // at once).
+  void WaitForLateWorkers();
+
+  struct Progress {
+    int completed = 0;  // pictures of the current run done, in any way
+    int total = 0;      // pictures of the current run; 0 between runs
+    qint64 bytes = 0;   // picture bytes received since the engine was made
+  };
+  // Thread-safe; for a progress display.
+  Progress CurrentProgress() const;
 
  private:
   struct RunState;
@@ -45,7 +60,8 @@ class DownloadEngine {
 
   HttpSession& http_;
   std::atomic<bool> busy_{false};
-  std::mutex mutex_;
+  std::atomic<qint64> bytes_{0};
+  mutable std::mutex mutex_;
   std::shared_ptr<RunState> current_;
   // Workers of earlier runs: stopped runs leave pictures finishing.
   std::vector<std::pair<std::shared_ptr<RunState>, std::vector<std::thread>>> runs_;

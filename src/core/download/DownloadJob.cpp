@@ -82,6 +82,35 @@ void CollectPictures(DownloadContext& job, int albumIndex) {
   } else if (dlg.ListKind == LISTKIND_ZHAN) {
     ReadZhanAlbum(job, albumIndex);
   }
+  if (dlg.DownloadState == DOWNLOAD_STOP_COLLECTING) ++job.state.albumsAtMarker;
+}
+
+// Adds a run's outcome to the job's, and remembers which files it saved so
+// that a later skip-old run need not fetch them again.
+void TakeReport(DownloadContext& job, const DownloadRunReport& report) {
+  DownloadJobState& state = job.state;
+  const DownloadBatch& batch = job.batch;
+  state.saved += report.saved;
+  state.present += report.present;
+  state.filtered += report.filtered;
+  state.failed += report.failed;
+  state.failures.insert(state.failures.end(), report.failures.begin(), report.failures.end());
+  if (report.saved == 0) return;
+  for (int i = 0; i < batch.Count(); ++i) {
+    if (report.results[static_cast<size_t>(i)] != PictureResult::Saved) continue;
+    state.savedRecord.Note(batch.Urls()[i], batch.Names()[i]);
+  }
+  state.savedRecord.Save(batch.folder);
+}
+
+// The engine could not start: none of the album's pictures was fetched.
+DownloadRunReport NothingFetched(const DownloadBatch& batch) {
+  DownloadRunReport report;
+  report.total = report.failed = batch.Count();
+  report.results.assign(static_cast<size_t>(batch.Count()), PictureResult::Failed);
+  for (int i = 0; i < batch.Count(); ++i)
+    report.failures.push_back({i, batch.Urls()[i], TransferFailure::Aborted, 0, {}});
+  return report;
 }
 
 void DownloadAlbum(DownloadContext& job, int albumIndex) {
@@ -92,18 +121,25 @@ void DownloadAlbum(DownloadContext& job, int albumIndex) {
   const ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
   job.state.total += batch.Count();
   if (options & OPT_LIST_ONLY) {
-    WriteUrlList(batch, AlbumFilePath(batch.folder, album.strName, QStringLiteral(".lst")));
+    const QString list = AlbumFilePath(batch.folder, album.strName, QStringLiteral(".lst"));
+    if (!WriteUrlList(batch, list)) job.state.unwrittenLists.append(list);
     return;
   }
   port.SetControlText(IDC_STATUS2, QString::fromUtf16(kDownloadStartedStatus));
   const auto stopRequested = [&dlg] { return dlg.DownloadStopRequested(); };
-  if (!job.engine.Run(batch, job.state.engineParams, port, IDC_STATUS2, stopRequested)) {
+  DownloadRunReport report;
+  if (!job.engine.Run(batch, job.state.engineParams, port, IDC_STATUS2, stopRequested, &report)) {
     ShowMessage(dlg, kEngineFailedMessage);
+    TakeReport(job, NothingFetched(batch));
     return;
   }
-  if (!dlg.DownloadStopRequested()) WriteDownloadMarker(batch.Urls().front(), batch.folder);
+  // The marker tells the next skip-old run where to stop collecting, so it
+  // moves only when no picture of the album is missing.
+  if (!dlg.DownloadStopRequested() && report.Complete()) WriteDownloadMarker(batch.Urls().front(), batch.folder);
   if (options & OPT_FIX_FORMAT) FixPictureFormats(batch);
   if (options & OPT_FIX_ORDER) FixPictureOrder(batch);
+  TakeReport(job, report);
+  if (report.failed > 0) port.SetControlText(IDC_STATUS2, QString::fromUtf16(kAlbumFailuresStatus).arg(report.failed));
 }
 
 }  // namespace
@@ -127,6 +163,8 @@ void OnDownload(DownloadContext& job) {
 void DownJobFunc(DownloadContext& job) {
   CLumvaneDlg& dlg = job.dlg;
   DialogPort& port = dlg.Port();
+  DownloadJobState& state = job.state;
+  state.Reset();
   LoadExtensionSettings(dlg.ProgramFolder, dlg.Extension);
   QString path = port.ControlText(IDC_SAVE_PATH).trimmed();
   if (path.isEmpty()) {
@@ -147,19 +185,21 @@ void DownJobFunc(DownloadContext& job) {
   SetRunningLook(port, true);
   DownloadBatch& batch = job.batch;
   batch.folder = path;
-  DownloadJobState& state = job.state;
-  state.Reset();
+  state.started = true;
   state.saveRoot = path;
   state.engineParams = dlg.Settings.Params(dlg.CurrentSiteKind);
   state.chosenAlbums = ChosenAlbums(dlg);
   const int chosenCount = static_cast<int>(state.chosenAlbums.size());
   dlg.Albums.chosenCount = chosenCount;
+  state.albumCount = chosenCount;
   if (chosenCount == 0) ShowMessage(dlg, kNoAlbumChosenMessage);
 
   for (int k = 0; k < chosenCount && !dlg.DownloadStopRequested(); ++k) {
     const int albumIndex = state.chosenAlbums[static_cast<size_t>(k)];
+    state.albumPosition = k + 1;
     batch.Clear();
     batch.folder = path;
+    state.savedRecord.Clear();
     dlg.ResumeCollecting();
     port.SetControlText(IDC_STATUS1,
                         u"正在下载第" + QString::number(k + 1) + u'/' + QString::number(chosenCount) + u"个图集");
@@ -169,8 +209,10 @@ void DownJobFunc(DownloadContext& job) {
     if (batch.Count() > 0 && !dlg.DownloadStopRequested()) DownloadAlbum(job, albumIndex);
   }
 
+  state.stopped = dlg.DownloadStopRequested();
   SetRunningLook(port, false);
-  port.SetControlText(IDC_STATUS1, QString::fromUtf16(kDownloadFinishedStatus));
+  port.SetControlText(IDC_STATUS1, state.failed > 0 ? QString::fromUtf16(kFinishedWithFailuresStatus).arg(state.failed)
+                                                    : QString::fromUtf16(kDownloadFinishedStatus));
   port.SetControlText(IDC_STATUS2, QString());
   if (state.total > 0 && (dlg.Settings.Options(dlg.CurrentSiteKind) & OPT_OPEN_FOLDER)) {
     port.OpenInShell(batch.folder);

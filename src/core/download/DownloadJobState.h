@@ -1,10 +1,17 @@
 #pragma once
-// What one download job keeps while it walks the chosen albums.
+// What one download job keeps while it walks the chosen albums, and what it
+// achieved: the front ends read the counts after the job (the command
+// line's exit status and failure list) and the album position while it
+// runs (a progress display).
 
 #include <QString>
+#include <QStringList>
+#include <atomic>
 #include <vector>
 
+#include "download/DownloadRunReport.h"
 #include "download/NameListFile.h"
+#include "download/SavedPictureRecord.h"
 #include "settings/SaveRule.h"
 
 namespace lumvane {
@@ -15,6 +22,22 @@ struct DownloadJobState {
   std::vector<int> chosenAlbums;
   int total = 0;  // pictures collected over all albums
   NameListFile nameList;
+  SavedPictureRecord savedRecord;  // of the current album's folder
+
+  // Outcome over all albums.
+  bool started = false;  // the save path was usable and the albums were walked
+  bool stopped = false;  // a stop request ended the job
+  int saved = 0;
+  int present = 0;   // complete on disk from an earlier run, not fetched
+  int filtered = 0;  // dropped by the size filter
+  int failed = 0;
+  int albumsAtMarker = 0;  // albums whose collecting ended at the last download's first picture
+  std::vector<PictureFailure> failures;
+  QStringList unwrittenLists;  // address lists that could not be written
+
+  // Read by other threads while the job runs.
+  std::atomic<int> albumPosition{0};  // 1-based; 0 before the first album
+  std::atomic<int> albumCount{0};
 
   void Reset() {
     engineParams = {};
@@ -22,6 +45,14 @@ struct DownloadJobState {
     chosenAlbums.clear();
     total = 0;
     nameList.Close();
+    savedRecord.Clear();
+    started = false;
+    stopped = false;
+    saved = present = filtered = failed = albumsAtMarker = 0;
+    failures.clear();
+    unwrittenLists.clear();
+    albumPosition = 0;
+    albumCount = 0;
   }
 };
 

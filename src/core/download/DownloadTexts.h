@@ -13,5 +13,9 @@ inline constexpr char16_t kDownloadCaption[] = u"下载";
 inline constexpr char16_t kStopDownloadCaption[] = u"终止下载";
 inline constexpr char16_t kDownloadStartedStatus[] = u"已开始下载图片";
 inline constexpr char16_t kDownloadFinishedStatus[] = u"下载完毕";
+// With the number of pictures that failed: the album's last status, and the
+// job's when any failed.
+inline constexpr char16_t kAlbumFailuresStatus[] = u"有%1张图片下载失败";
+inline constexpr char16_t kFinishedWithFailuresStatus[] = u"下载完毕，%1张图片下载失败";
 
 }  // namespace lumvane

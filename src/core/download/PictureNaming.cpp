@@ -13,6 +13,7 @@
 #include "platform/FileTimes.h"
 #include "platform/PathSeparator.h"
 #include "text/FileNameText.h"
+#include "web/AtomicFile.h"
 
 namespace lumvane {
 namespace {
@@ -86,9 +87,12 @@ QString BaseName(const SaveRule& rule, const ST_PERLISTRECORD& album, const QStr
   }
 }
 
-// First picture of the album: decides and makes its folder.
-void OpenAlbumFolder(CLumvaneDlg& dlg, DownloadBatch& batch, const SaveRule& rule, const ST_PERLISTRECORD& album,
+// First picture of the album: decides and makes its folder, clears what a
+// crashed run left there, and reads what the last runs left for this one.
+void OpenAlbumFolder(DownloadContext& job, const SaveRule& rule, const ST_PERLISTRECORD& album,
                      const Escapes& escapes) {
+  CLumvaneDlg& dlg = job.dlg;
+  DownloadBatch& batch = job.batch;
   QString folderName =
       rule.folderPrefix + (rule.folderSource == FOLDER_NONE ? QString() : album.strName) + rule.folderSuffix;
   escapes.Replace(folderName, {1, 3, 9});
@@ -97,7 +101,24 @@ void OpenAlbumFolder(CLumvaneDlg& dlg, DownloadBatch& batch, const SaveRule& rul
   if (!folderName.isEmpty()) batch.folder += folderName + QChar(kPathSeparator);
   QDir().mkdir(batch.folder);
   SetPathTimes(batch.folder, NowUtcSeconds(), true);
+  RemoveStaleTemporaryFiles(batch.folder);
   dlg.HistoryMarker = ReadDownloadMarker(batch.folder);
+  job.state.savedRecord.Load(batch.folder);
+}
+
+// With old pictures skipped, a name is also taken by any file already in
+// the folder: an earlier run's picture is never overwritten.
+bool NameTaken(const DownloadBatch& batch, const QString& name, bool skipOld) {
+  return batch.FindBatchName(name) >= 0 || (skipOld && QFileInfo::exists(PicturePath(batch.folder, name)));
+}
+
+// The file an earlier run saved for `address`, when it is still there and
+// no picture of this album took its name: the picture is complete and is
+// not fetched again.
+QString CompleteEarlierFile(const DownloadContext& job, const QString& address) {
+  const QString name = job.state.savedRecord.NameOf(address);
+  if (name.isEmpty() || job.batch.FindBatchName(name) >= 0) return {};
+  return QFileInfo(PicturePath(job.batch.folder, name)).isFile() ? name : QString();
 }
 
 }  // namespace
@@ -138,7 +159,9 @@ void AddPicture(DownloadContext& job, const QString& address, const QString& des
   }
   const QString stem = name;
 
-  if (batch.Count() == 0) OpenAlbumFolder(dlg, batch, rule, album, escapes);
+  if (batch.Count() == 0) OpenAlbumFolder(job, rule, album, escapes);
+  const bool skipOld = rule.options & OPT_SKIP_OLD;
+  const QString earlier = skipOld ? CompleteEarlierFile(job, address) : QString();
 
   QString ext = QStringLiteral(".jpg");
   if (HasPictureExtension(name)) {
@@ -147,23 +170,28 @@ void AddPicture(DownloadContext& job, const QString& address, const QString& des
     name.truncate(dot);
   }
   if (!keepPath) name = FitComponent(name, ext);
-  if (batch.Count() > 0 && batch.FindBatchName(name + ext) >= 0) {
-    // Taken names stay taken, so numbering resumes after the last number
-    // given to this stem instead of probing from 1 again.
-    unsigned k = batch.LastNumber(stem);
-    do {
-      const QString number = u'(' + QString::number(++k) + u')';
-      name = (keepPath ? stem : FitComponent(stem, number + ext)) + number;
-    } while (batch.FindBatchName(name + ext) >= 0);
-    batch.SetLastNumber(stem, k);
+  if (!earlier.isEmpty()) {
+    name = earlier;
+  } else {
+    if ((batch.Count() > 0 || skipOld) && NameTaken(batch, name + ext, skipOld)) {
+      // Taken names stay taken, so numbering resumes after the last number
+      // given to this stem instead of probing from 1 again.
+      unsigned k = batch.LastNumber(stem);
+      do {
+        const QString number = u'(' + QString::number(++k) + u')';
+        name = (keepPath ? stem : FitComponent(stem, number + ext)) + number;
+      } while (NameTaken(batch, name + ext, skipOld));
+      batch.SetLastNumber(stem, k);
+    }
+    name += ext;
   }
-  name += ext;
 
-  if ((rule.options & OPT_SKIP_OLD) && !dlg.HistoryMarker.isEmpty() && address == dlg.HistoryMarker) {
+  if (skipOld && !dlg.HistoryMarker.isEmpty() && address == dlg.HistoryMarker) {
     dlg.StopCollecting();
     return;
   }
   batch.Append(address, name, header);
+  if (!earlier.isEmpty()) batch.MarkPresent(batch.Count() - 1);
   dlg.Port().SetControlText(IDC_STATUS2, u"已获取到" + QString::number(batch.Count()) + u"张图片信息");
   if (rule.options & OPT_NAME_LIST) {
     if (batch.Count() == 1)
