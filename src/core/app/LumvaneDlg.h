@@ -102,7 +102,11 @@ class CLumvaneDlg {
   QString ReaderText1;
   QString ReaderText2;
   QString RowFilter;
-  QString HistoryMarker;        // marker of the last download into the album folder
+  QString HistoryMarker;  // marker of the last download into the album folder
+  // The album-list job's page fetches: how many brought an answer, and the
+  // network's words for the last one that got none at all.
+  int ListPagesRead = 0;
+  QString ListNetworkError;
   const QString ProgramFolder;  // ends with the directory separator
 
   AlbumList Albums;

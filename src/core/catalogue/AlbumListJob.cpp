@@ -67,9 +67,20 @@ void ShowMessage(CLumvaneDlg& dlg, const char16_t* text) {
   dlg.Port().MessageBox(QString::fromUtf16(text), dlg.ProductName(), MessageButtons::Ok);
 }
 
+// When no page came at all because the network failed, a line that says
+// so: the sign-in advice alone misleads a user whose network is down.
+QString NetworkLine(const CLumvaneDlg& dlg) {
+  if (dlg.ListPagesRead > 0 || dlg.ListNetworkError.isEmpty()) return {};
+  return QString::fromUtf16(kNetworkFailedLine) + dlg.ListNetworkError;
+}
+
 // Why nothing was found; a job the user ended needs no explaining.
 void ReportNothingFound(CLumvaneDlg& dlg, const char16_t* message) {
-  if (dlg.Albums.Count() == 0 && !ListStopRequested(dlg)) ShowMessage(dlg, message);
+  if (dlg.Albums.Count() != 0 || ListStopRequested(dlg)) return;
+  QString text = QString::fromUtf16(message);
+  const QString network = NetworkLine(dlg);
+  if (!network.isEmpty()) text += u'\n' + network;
+  dlg.Port().MessageBox(text, dlg.ProductName(), MessageButtons::Ok);
 }
 
 // Step 7 of the job: picks and runs the readers for the address.
@@ -93,7 +104,14 @@ void RunReaders(CLumvaneDlg& dlg, QString address) {
     return;
   }
   QString userId;
-  if (!ReduceToUserId(dlg, address, userId)) return;  // the vanity page could not be read
+  if (!ReduceToUserId(dlg, address, userId)) {
+    // The vanity page could not be read: nothing to say unless the network
+    // itself failed.
+    const QString network = NetworkLine(dlg);
+    if (!network.isEmpty() && !ListStopRequested(dlg))
+      dlg.Port().MessageBox(network, dlg.ProductName(), MessageButtons::Ok);
+    return;
+  }
   dlg.ListKind = LISTKIND_RENREN;
   ReadAlbumListV7(userId, dlg);
   if (dlg.Albums.Count() == 0) ReadAlbumList(userId, dlg);
@@ -142,6 +160,8 @@ void GetListFunc(CLumvaneDlg& dlg) {
   dlg.CurrentSiteKind = SITE_RENREN;
   dlg.OwnerName.clear();
   dlg.TagName.clear();
+  dlg.ListPagesRead = 0;
+  dlg.ListNetworkError.clear();
   DialogPort& port = dlg.Port();
   const QString address = port.ControlText(IDC_ADDRESS).trimmed();
   if (address.isEmpty()) {
@@ -181,8 +201,15 @@ void ClearAlbums(CLumvaneDlg& dlg) {
 
 bool ListStopRequested(const CLumvaneDlg& dlg) { return dlg.ListState == LIST_STOP_REQUESTED; }
 
-bool FetchListPage(const CLumvaneDlg& dlg, PageFetcher& fetcher, const QString& url, QString& text) {
-  return !ListStopRequested(dlg) && fetcher.FetchText(url, text);
+bool FetchListPage(CLumvaneDlg& dlg, PageFetcher& fetcher, const QString& url, QString& text) {
+  if (ListStopRequested(dlg)) return false;
+  if (fetcher.FetchText(url, text)) {
+    ++dlg.ListPagesRead;
+    return true;
+  }
+  const QString error = fetcher.NetworkError();
+  if (!error.isEmpty()) dlg.ListNetworkError = error;
+  return false;
 }
 
 }  // namespace lumvane

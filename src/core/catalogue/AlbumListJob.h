@@ -22,7 +22,8 @@ void ClearAlbums(CLumvaneDlg& dlg);
 bool ListStopRequested(const CLumvaneDlg& dlg);
 // Fetches a page for the album-list readers unless a stop was requested, so
 // that a stop ends the job between pages as well as between albums. False
-// when no page came.
-bool FetchListPage(const CLumvaneDlg& dlg, PageFetcher& fetcher, const QString& url, QString& text);
+// when no page came. Counts the answers, and keeps why the network gave
+// none, for the job's closing message.
+bool FetchListPage(CLumvaneDlg& dlg, PageFetcher& fetcher, const QString& url, QString& text);
 
 }  // namespace lumvane
