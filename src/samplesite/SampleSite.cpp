@@ -67,6 +67,13 @@ QString SampleSite::DirectUrl(const SamplePicture& picture) const {
   return u"http://127.0.0.1:" + QString::number(Port()) + QString::fromLatin1(picture.Path());
 }
 
+void SampleSite::LimitPictures(int count) {
+  pictureLimit_ = -1;
+  pictureTickets_ = 0;
+  served_ = 0;
+  pictureLimit_ = count;
+}
+
 void SampleSite::Handle(const HttpRequest& request, HttpResponder& responder) {
   const QByteArray host = HostName(request.host);
   if (IsPictureHost(host) || IsLoopbackName(host)) {
@@ -89,9 +96,16 @@ void SampleSite::SendPicture(QByteArrayView host, const HttpRequest& request, Ht
     SendNotFound(responder);
     return;
   }
+  const int limit = pictureLimit_;
+  if (limit >= 0 && pictureTickets_.fetch_add(1) >= limit) {
+    responder.Close();
+    return;
+  }
   // Served by the address's extension, as the site's own servers did: a
   // PNG at a ".jpg" address goes out as image/jpeg.
-  responder.Send(200, {{"Content-Type", PictureMimeType(picture->extension).toByteArray()}}, pictures_.Body(*picture));
+  if (responder.Send(200, {{"Content-Type", PictureMimeType(picture->extension).toByteArray()}},
+                     pictures_.Body(*picture)))
+    ++served_;
 }
 
 }  // namespace lumvane

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 #include "samplesite/HttpServer.h"
 #include "samplesite/PictureStore.h"
@@ -45,12 +46,22 @@ class SampleSite {
   // "http://127.0.0.1:<port>/…" for `picture`: works without host mapping.
   QString DirectUrl(const SamplePicture& picture) const;
 
+  // From now on only the next `count` picture requests are answered; later
+  // ones find the connection closed without an answer, as from a server
+  // that went down. A negative count answers every request again.
+  void LimitPictures(int count);
+  // Pictures sent since the site started or the last LimitPictures.
+  int PicturesServed() const { return served_; }
+
  private:
   void Handle(const HttpRequest& request, HttpResponder& responder);
   void SendPicture(QByteArrayView host, const HttpRequest& request, HttpResponder& responder);
 
   const SampleSiteContent content_;
   PictureStore pictures_;
+  std::atomic<int> pictureLimit_{-1};
+  std::atomic<int> pictureTickets_{0};
+  std::atomic<int> served_{0};
   // Last, so that it stops and joins its threads before the rest goes.
   HttpServer server_;
 };
