@@ -4,83 +4,29 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "app/ControlIds.h"
-#include "app/LumvaneDlg.h"
-#include "catalogue/AlbumListJob.h"
 #include "catalogue/AlbumTableRows.h"
-#include "cli/ConsolePort.h"
+#include "cli/CliInterruption.h"
+#include "cli/CliOutput.h"
+#include "cli/CliSession.h"
 #include "cli/SampleSiteDemo.h"
-#include "context/AppContext.h"
-#include "download/DownloadContext.h"
-#include "download/DownloadJob.h"
 #include "table/MyGridCtrl.h"
 
 namespace lumvane {
 namespace {
 
-constexpr int kExitDone = 0;
-constexpr int kExitFailed = 2;
-constexpr int kVisibleColumns = 4;
-
-QString ProgramFolder() { return QDir::currentPath() + u'/'; }
-
-AppContextOptions ContextOptions(const CliOptions& options, const QString& programFolder) {
-  AppContextOptions context;
-  context.programFolder = programFolder;
-  context.sitesFile = options.sitesFile;
-  context.connectTo = options.connectTo;
-  context.cookieFile = options.cookieFile;
-  return context;
-}
-
-// A console session of the main window, set up as the window sets itself up.
-struct Session {
-  explicit Session(const CliOptions& options, const QStringList& extraConnectTo = {})
-      : app(WithConnectTo(ContextOptions(options, ProgramFolder()), extraConnectTo)),
-        port(options.yes),
-        dlg(app, port, ProgramFolder()),
-        download{dlg, app.batch, app.Engine(), {}} {
-    dlg.LoadSettings();
-    ResetAlbumTable(dlg);
-    dlg.StartupDone = 1;
+// Keeps a session attached to the signals while it lives.
+class Attached {
+ public:
+  Attached(CliInterruption& interruption, CliSession& session) : interruption_(interruption) {
+    interruption_.Attach(&session);
   }
+  ~Attached() { interruption_.Attach(nullptr); }
+  Attached(const Attached&) = delete;
+  Attached& operator=(const Attached&) = delete;
 
-  static AppContextOptions WithConnectTo(AppContextOptions context, const QStringList& extra) {
-    context.connectTo += extra;
-    return context;
-  }
-
-  // Runs the album-list job on `address` and waits for it.
-  int ListAlbums(const QString& address) {
-    port.SetControlText(IDC_ADDRESS, address);
-    OnGetAlbums(dlg);
-    dlg.ListJob.Join();
-    return dlg.Albums.Count();
-  }
-
-  AppContext app;
-  ConsolePort port;
-  CLumvaneDlg dlg;
-  DownloadContext download;
+ private:
+  CliInterruption& interruption_;
 };
-
-void PrintAlbumRows(ConsolePort& port) {
-  QTextStream out(stdout);
-  port.WithTable([&](CMyGridCtrl& table) {
-    for (int row = table.GetFixedRowCount(); row < table.GetRowCount(); ++row) {
-      QStringList cells;
-      for (int col = 0; col < kVisibleColumns; ++col) cells.append(table.GetCellText(row, col));
-      out << cells.join(u'\t') << '\n';
-    }
-  });
-}
-
-// Ticks the table rows numbered in `list` ("1,3-5"), or every row.
-void TickRows(ConsolePort& port, const QString& list) {
-  const std::vector<int> numbers =
-      list.isEmpty() ? std::vector<int>() : ParseAlbumRows(list).value_or(std::vector<int>());
-  port.WithTable([&](CMyGridCtrl& table) { TickAlbumRows(table, numbers); });
-}
 
 // The download flags count for this run only: they are applied after the
 // album-list job, which may save the settings.
@@ -101,40 +47,64 @@ void ApplyRunOverrides(CLumvaneDlg& dlg, const CliOptions& options) {
   dlg.Settings.SetOptions(kind, flags);
 }
 
-int Download(Session& session, const CliOptions& options, const QString& folder) {
-  if (session.ListAlbums(options.address) == 0) return kExitFailed;
-  TickRows(session.port, options.albums);
+// Ticks the rows numbered in `list` ("1,3-5"), or every row. A row the
+// list does not have is a usage error, found before anything is written.
+bool TickRows(CliSession& session, const QString& list, int rowCount) {
+  const std::vector<int> rows = list.isEmpty() ? std::vector<int>() : ParseAlbumRows(list).value_or(std::vector<int>());
+  for (int row : rows) {
+    if (row <= rowCount) continue;
+    QTextStream(stderr) << UsageError(
+        QStringLiteral("--albums names album %1, but the list has %2").arg(row).arg(rowCount),
+        QStringLiteral("download"));
+    return false;
+  }
+  session.port.WithTable([&](CMyGridCtrl& table) { TickAlbumRows(table, rows); });
+  return true;
+}
+
+int Download(CliSession& session, const CliOptions& options, const QString& folder, CliInterruption& interruption) {
+  const int found = session.ListAlbums(options.address);
+  if (interruption.Requested()) return interruption.ExitStatus();
+  if (found == 0) return kExitNothing;
+  if (!TickRows(session, options.albums, found)) return kExitUsage;
   ApplyRunOverrides(session.dlg, options);
-  session.port.SetControlText(IDC_SAVE_PATH, folder);
-  OnDownload(session.download);
-  session.dlg.DownloadJob.Join();
-  return session.download.state.total > 0 ? kExitDone : kExitFailed;
+  session.Download(folder);
+  PrintDownloadOutcome(session, options.listOnly);
+  if (interruption.Requested()) return interruption.ExitStatus();
+  return DownloadExitStatus(session.download.state);
 }
 
 }  // namespace
 
-int RunList(const CliOptions& options) {
-  Session session(options);
+int RunList(const CliOptions& options, CliInterruption& interruption) {
+  CliSession session(options);
+  Attached attached(interruption, session);
   const int found = session.ListAlbums(options.address);
-  PrintAlbumRows(session.port);
-  if (!options.csvFile.isEmpty()) {
-    bool written = false;
-    session.port.WithTable([&](CMyGridCtrl& table) { written = table.ExportCsv(options.csvFile); });
-    if (!written) QTextStream(stderr) << "cannot write " << options.csvFile << '\n';
+  if (options.json) {
+    PrintAlbumJson(session);
+  } else if (options.csvFile != u"-") {
+    PrintAlbumRows(session);
   }
-  return found > 0 ? kExitDone : kExitFailed;
+  bool written = true;
+  if (!options.csvFile.isEmpty() && !WriteAlbumCsv(session, options.csvFile)) {
+    session.port.PrintError(u"lumvane-cli: cannot write " + options.csvFile);
+    written = false;
+  }
+  if (interruption.Requested()) return interruption.ExitStatus();
+  return found > 0 && written ? kExitDone : kExitNothing;
 }
 
-int RunDownload(const CliOptions& options) {
-  Session session(options);
-  return Download(session, options, options.folder);
+int RunDownload(const CliOptions& options, CliInterruption& interruption) {
+  CliSession session(options);
+  Attached attached(interruption, session);
+  return Download(session, options, options.folder, interruption);
 }
 
-int RunDemo(const CliOptions& options) {
+int RunDemo(const CliOptions& options, CliInterruption& interruption) {
   SampleSiteDemo demo;
   if (!demo.Start()) {
-    QTextStream(stderr) << "the sample site could not start\n";
-    return kExitFailed;
+    QTextStream(stderr) << "lumvane-cli: the sample site could not start\n";
+    return kExitNothing;
   }
   const QString folder = QDir(options.folder).absolutePath() + u'/';
   QTextStream(stdout) << "The bundled sample site serves on 127.0.0.1:" << demo.Port() << ".\n"
@@ -143,13 +113,15 @@ int RunDemo(const CliOptions& options) {
                       << Qt::flush;
   int status = kExitDone;
   for (const QString& address : demo.Addresses()) {
+    if (interruption.Requested()) break;
     CliOptions run = options;
     run.address = address;
-    Session session(run, demo.ConnectTo());
-    if (Download(session, run, folder) != kExitDone) status = kExitFailed;
+    CliSession session(run, demo.ConnectTo());
+    Attached attached(interruption, session);
+    status = std::max(status, Download(session, run, folder, interruption));
   }
   demo.PrintSummary(folder);
-  return status;
+  return interruption.Requested() ? interruption.ExitStatus() : status;
 }
 
 }  // namespace lumvane

@@ -1,12 +1,14 @@
 #pragma once
-// The three jobs of lumvane-cli. Each returns the exit status.
+// The three commands of lumvane-cli. Each returns the exit status.
 
 #include "cli/CliOptions.h"
 
 namespace lumvane {
 
-int RunList(const CliOptions& options);
-int RunDownload(const CliOptions& options);
-int RunDemo(const CliOptions& options);
+class CliInterruption;
+
+int RunList(const CliOptions& options, CliInterruption& interruption);
+int RunDownload(const CliOptions& options, CliInterruption& interruption);
+int RunDemo(const CliOptions& options, CliInterruption& interruption);
 
 }  // namespace lumvane

@@ -181,7 +181,8 @@ void TestCli::downloadFlagsHoldForOneRun() {
   QCOMPARE(result.exitCode, 0);
   QCOMPARE(VisibleFiles(folder.filePath(QStringLiteral("out/林小夏"))), files);
   QCOMPARE(result.outLines, QStringList{opened});
-  QCOMPARE(result.errLines.last(), QStringLiteral("下载完毕"));
+  // The job's last status, then the summary.
+  QCOMPARE(result.errLines.value(result.errLines.size() - 2), QStringLiteral("下载完毕"));
   for (const QString& line : said) QVERIFY2(result.errLines.contains(line), qPrintable(line));
   QCOMPARE(ReadAll(folder.filePath(QStringLiteral("soft.dat"))), settings);
 }
@@ -194,9 +195,9 @@ void TestCli::skipOldFindsNothingNew() {
   QCOMPARE(files.size(), 4);  // soft.dat and three pictures
 
   const CliResult again = RunCli(folder.path(), download + QStringList{"--skip-old"});
-  QCOMPARE(again.exitCode, 2);
+  QCOMPARE(again.exitCode, 0);
   QVERIFY(!again.errLines.contains(QStringLiteral("已开始下载图片")));
-  QCOMPARE(again.errLines.last(), QStringLiteral("下载完毕"));
+  QCOMPARE(again.errLines.value(again.errLines.size() - 2), QStringLiteral("下载完毕"));
   QCOMPARE(VisibleFiles(folder.path()), files);
   // The flag held for that run only.
   const CliResult third = RunCli(folder.path(), download);
@@ -229,8 +230,9 @@ void TestCli::usageErrors() {
   const CliResult result = RunCli(folder.path(), args + Site());
   QCOMPARE(result.exitCode, 1);
   QVERIFY(result.out.isEmpty());
-  QVERIFY(!result.errLines.isEmpty() && result.errLines.front().startsWith(QStringLiteral("lumvane-cli: ")));
-  QVERIFY(result.errLines.contains(QStringLiteral("Usage:")));
+  QCOMPARE(result.errLines.size(), 2);
+  QVERIFY(result.errLines.front().startsWith(QStringLiteral("lumvane-cli: ")));
+  QVERIFY(result.errLines.back().startsWith(QStringLiteral("Try 'lumvane-cli ")));
   // Nothing ran: not even the settings file was made.
   QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }

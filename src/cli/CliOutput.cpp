@@ -1,0 +1,92 @@
+#include "cli/CliOutput.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <cstdio>
+
+#include "cli/CliOptions.h"
+#include "cli/CliSession.h"
+#include "table/MyGridCtrl.h"
+
+namespace lumvane {
+namespace {
+
+constexpr int kVisibleColumns = 4;
+constexpr int kKindColumn = 3;
+
+}  // namespace
+
+void PrintAlbumRows(CliSession& session) {
+  QTextStream out(stdout);
+  session.port.WithTable([&](CMyGridCtrl& table) {
+    for (int row = table.GetFixedRowCount(); row < table.GetRowCount(); ++row) {
+      QStringList cells;
+      for (int col = 0; col < kVisibleColumns; ++col) cells.append(table.GetCellText(row, col));
+      out << cells.join(u'\t') << '\n';
+    }
+  });
+}
+
+void PrintAlbumJson(CliSession& session) {
+  QTextStream out(stdout);
+  const AlbumList& albums = session.dlg.Albums;
+  session.port.WithTable([&](CMyGridCtrl& table) {
+    for (int row = table.GetFixedRowCount(); row < table.GetRowCount(); ++row) {
+      const qintptr index = table.CellAt(row, 0)->GetData();
+      if (index < 0 || index >= albums.Count()) continue;
+      const ST_PERLISTRECORD& album = albums.At(static_cast<int>(index));
+      const QJsonObject object{
+          {QStringLiteral("number"), album.nListPos + 1},
+          {QStringLiteral("name"), album.strName},
+          {QStringLiteral("count"), album.nPhotoCount < 0 ? QJsonValue() : QJsonValue(album.nPhotoCount)},
+          {QStringLiteral("kind"), table.GetCellText(row, kKindColumn)},
+          {QStringLiteral("address"), album.strUrl},
+          {QStringLiteral("cover"), album.strCoverUrl},
+      };
+      out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
+    }
+  });
+}
+
+bool WriteAlbumCsv(CliSession& session, const QString& path) {
+  QByteArray bytes;
+  session.port.WithTable([&](CMyGridCtrl& table) { bytes = table.CsvBytes(); });
+  if (path != u"-") {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+  }
+  QFile out;
+  return out.open(stdout, QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
+}
+
+void PrintDownloadOutcome(CliSession& session, bool listOnly) {
+  const DownloadJobState& state = session.download.state;
+  if (!state.started) return;
+  for (const PictureFailure& failure : state.failures)
+    session.port.PrintError(u"failed: " + failure.address + u"  (" + failure.Reason() + u')');
+  for (const QString& list : state.unwrittenLists) session.port.PrintError(u"cannot write " + list);
+  if (listOnly) {
+    session.port.PrintError(QStringLiteral("lumvane-cli: %1 addresses listed").arg(state.total));
+    return;
+  }
+  QStringList parts = {QString::number(state.saved) + QStringLiteral(" saved")};
+  if (state.present > 0) parts.append(QString::number(state.present) + QStringLiteral(" already complete"));
+  if (state.filtered > 0) parts.append(QString::number(state.filtered) + QStringLiteral(" outside the size limits"));
+  if (state.failed > 0) parts.append(QString::number(state.failed) + QStringLiteral(" failed"));
+  QString line = QStringLiteral("lumvane-cli: %1 pictures found: ").arg(state.total) + parts.join(QStringLiteral(", "));
+  if (state.albumsAtMarker > 0)
+    line += QStringLiteral("; %1 albums collected only what is new since the last download").arg(state.albumsAtMarker);
+  if (state.stopped) line += QStringLiteral("; stopped before the end");
+  session.port.PrintError(line);
+}
+
+int DownloadExitStatus(const DownloadJobState& state) {
+  if (!state.started) return kExitNothing;
+  if (state.failed > 0 || !state.unwrittenLists.isEmpty()) return kExitSomeFailed;
+  if (state.total == 0 && state.albumsAtMarker == 0) return kExitNothing;
+  return kExitDone;
+}
+
+}  // namespace lumvane

@@ -1,0 +1,41 @@
+#pragma once
+// The main window's model on the console, set up as the window sets itself
+// up: one per address the command line works on.
+
+#include <QStringList>
+#include <atomic>
+
+#include "app/LumvaneDlg.h"
+#include "cli/CliOptions.h"
+#include "cli/ConsolePort.h"
+#include "context/AppContext.h"
+#include "download/DownloadContext.h"
+
+namespace lumvane {
+
+struct CliSession {
+  explicit CliSession(const CliOptions& options, const QStringList& extraConnectTo = {});
+
+  // Runs the album-list job on `address` and waits for it; the number of
+  // albums found.
+  int ListAlbums(const QString& address);
+  // Runs the download job into `folder` and waits for it and for any
+  // picture a stop left running.
+  void Download(const QString& folder);
+  // What the jobs' buttons do when pressed again; a job that had not yet
+  // begun does not begin. Any thread.
+  void RequestStop();
+  bool StopRequested() const { return stopRequested_; }
+
+  AppContext app;
+  ConsolePort port;
+  CLumvaneDlg dlg;
+  DownloadContext download;
+
+ private:
+  // A stop asked for while no job ran: the model's request would find
+  // nothing to stop.
+  std::atomic<bool> stopRequested_{false};
+};
+
+}  // namespace lumvane
