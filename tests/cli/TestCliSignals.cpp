@@ -1,7 +1,7 @@
 // SIGINT and SIGTERM stop lumvane-cli as the stop button does: the pictures
 // in flight finish, no further one starts, and the exit status names the
 // signal; a second signal aborts the pictures in flight. No temporary file
-// is left either way.
+// is left either way, and a skip-old rerun fetches only the rest.
 
 #include <QDirIterator>
 #include <QProcess>
@@ -77,11 +77,12 @@ void TestCliSignals::signalStopsTheDownload() {
     slow.Serve(picture.Path(), script);
   }
   QTemporaryDir folder;
+  const QStringList download =
+      QStringList{"download", "http://www.renren.com/jizhun", "out", "--threads", "2", "--skip-old"} +
+      ConnectToArgs(site_.Port(), album.pictures.front().host, slow.Port());
   QProcess cli;
   cli.setWorkingDirectory(folder.path());
-  cli.start(QStringLiteral(LUMVANE_CLI_PATH),
-            QStringList{"download", "http://www.renren.com/jizhun", "out", "--threads", "2"} +
-                ConnectToArgs(site_.Port(), album.pictures.front().host, slow.Port()));
+  cli.start(QStringLiteral(LUMVANE_CLI_PATH), download);
   QVERIFY(slow.WaitForRequests(2, 30000));
   for (int i = 0; i < signals; ++i) {
     ::kill(static_cast<pid_t>(cli.processId()), signal);
@@ -96,6 +97,13 @@ void TestCliSignals::signalStopsTheDownload() {
   QCOMPARE(files.filter(QStringLiteral(".jpg")).size(), pictures);
   const QString err = QString::fromUtf8(cli.readAllStandardError());
   QVERIFY2(err.contains(QStringLiteral("lumvane-cli: stopping")), qPrintable(err));
+
+  // A rerun fetches the rest, and nothing the stopped run saved.
+  const CliResult rerun = RunCli(folder.path(), download);
+  QCOMPARE(rerun.exitCode, 0);
+  QCOMPARE(slow.Requests().size(), 2 + qsizetype(album.pictures.size()) - pictures);
+  QCOMPARE(FilesBelow(folder.filePath(QStringLiteral("out"))).filter(QStringLiteral(".jpg")).size(),
+           qsizetype(album.pictures.size()));
 }
 
 }  // namespace lumvane

@@ -49,6 +49,7 @@ class TestTransferFailures : public QObject {
   void pictureOutcomes_data();
   void pictureOutcomes();
   void refusedConnection();
+  void folderNotWritable();
   void fullDisk();
   void pageFetcherNamesOnlyNetworkFailures();
 
@@ -105,6 +106,22 @@ void TestTransferFailures::refusedConnection() {
   QCOMPARE(source.failure, TransferFailure::Connection);
   QVERIFY(!source.failureDetail.isEmpty());
   QVERIFY(FilesIn(folder.path()).isEmpty());
+}
+
+// A file stands where the album folder should be.
+void TestTransferFailures::folderNotWritable() {
+  FixtureServer server;
+  server.Serve("/p.jpg", Served("image/jpeg", QByteArray(2000, 'p')));
+  QTemporaryDir folder;
+  QFile blocker(folder.filePath(QStringLiteral("album")));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  UrlSource source(session_);
+  UrlRequest request(server.Url("/p.jpg"), folder.filePath(QStringLiteral("album/p.jpg")), 5000);
+  request.retryDelaySec = 0;
+  QVERIFY(!source.Get(request, kPictureRequestFlags));
+  QCOMPARE(source.failure, TransferFailure::NotWritable);
+  QCOMPARE(FilesIn(folder.path()), QStringList{"album"});
 }
 
 // Needs a small file system of its own, which only root can mount.

@@ -179,6 +179,17 @@ void DownloadEngine::WaitForLateWorkers() {
   runs_.clear();
 }
 
+DownloadRunReport DownloadEngine::LastRunReport() const {
+  std::shared_ptr<RunState> run;
+  {
+    std::lock_guard lock(mutex_);
+    run = last_;
+  }
+  if (!run) return {};
+  std::lock_guard lock(run->mutex);
+  return run->report;
+}
+
 DownloadEngine::Progress DownloadEngine::CurrentProgress() const {
   Progress progress;
   progress.bytes = bytes_;
@@ -214,6 +225,7 @@ bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& param
   {
     std::lock_guard lock(mutex_);
     current_ = run;
+    last_ = run;
   }
   // A stop asked for before the run was published found no run to stop.
   if (stopRequested && stopRequested()) run->stop = true;

@@ -44,6 +44,9 @@ class DownloadEngine {
   // (each is bounded by its time-outs; an abort of the session ends them
   // at once).
   void WaitForLateWorkers();
+  // What became of the pictures of the last run so far: after
+  // WaitForLateWorkers, of every picture a stopped run had started.
+  DownloadRunReport LastRunReport() const;
 
   struct Progress {
     int completed = 0;  // pictures of the current run done, in any way
@@ -63,6 +66,7 @@ class DownloadEngine {
   std::atomic<qint64> bytes_{0};
   mutable std::mutex mutex_;
   std::shared_ptr<RunState> current_;
+  std::shared_ptr<RunState> last_;
   // Workers of earlier runs: stopped runs leave pictures finishing.
   std::vector<std::pair<std::shared_ptr<RunState>, std::vector<std::thread>>> runs_;
 };

@@ -133,6 +133,12 @@ void DownloadAlbum(DownloadContext& job, int albumIndex) {
     TakeReport(job, NothingFetched(batch));
     return;
   }
+  if (dlg.DownloadStopRequested()) {
+    // The pictures in flight finish on their own; what they save must be
+    // known, or a later skip-old run would fetch them again.
+    job.engine.WaitForLateWorkers();
+    report = job.engine.LastRunReport();
+  }
   // The marker tells the next skip-old run where to stop collecting, so it
   // moves only when no picture of the album is missing.
   if (!dlg.DownloadStopRequested() && report.Complete()) WriteDownloadMarker(batch.Urls().front(), batch.folder);
