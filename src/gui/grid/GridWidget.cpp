@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "grid/CellFonts.h"
@@ -260,6 +261,21 @@ void GridWidget::OnScrollAction(Qt::Orientation orientation, int action) {
     default:
       break;
   }
+}
+
+void GridWidget::wheelEvent(QWheelEvent* event) {
+  HideTitleTip();
+  // Deltas are summed, so that the small steps of a fine-grained wheel or
+  // a touchpad add up to lines instead of each rounding to none.
+  wheelAccumulator_ += event->angleDelta().y() * (m_nRowsPerWheelNotch == -1 ? 1 : m_nRowsPerWheelNotch);
+  const int steps = wheelAccumulator_ / 120;
+  wheelAccumulator_ -= steps * 120;
+  if (m_nRowsPerWheelNotch == -1) {
+    ScrollPages(Qt::Vertical, -steps);
+  } else {
+    ScrollLines(Qt::Vertical, -steps);
+  }
+  event->accept();
 }
 
 void GridWidget::scrollContentsBy(int dx, int dy) {

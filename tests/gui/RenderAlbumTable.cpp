@@ -1,0 +1,48 @@
+// Renders the album table as a person sees it, to PNG files: the list view
+// (ticked rows, the focus row, a sorted column, cut-off names) and the
+// thumbnail view of the sample site's albums. Used by
+// scripts/render-album-table.sh.
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include "AlbumTableRig.h"
+#include "SampleThumbnails.h"
+#include "grid/GridPixmapList.h"
+#include "grid/Thumbnail.h"
+
+using namespace lumvane;
+using namespace lumvane::tests;
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  QDir().mkpath(folder);
+
+  AlbumTableRig list(SampleAlbumNames(24), QSize(800, 420));
+  list.dlg.Albums.At(2).nFlags = ALBUM_PASSWORD;
+  list.dlg.Albums.At(4).nPhotoCount = -1;
+  list.AddAlbums({"二〇一四年夏天和大学同学们一起去云南大理丽江香格里拉旅行时拍下的照片（未整理）"});
+  list.ShowActive();
+  QTest::mouseClick(list.View(), Qt::LeftButton, {}, list.CellCentre(0, 1));
+  list.ClickRow(2);
+  list.ClickRow(3);
+  list.ClickRow(6);
+  list.table.SetColumnWidth(1, 420);
+  list.Widget().UpdateScrollBars();
+  QTest::mouseMove(list.View(), list.CellCentre(25, 1));
+  QApplication::processEvents();
+  const bool listSaved = list.Widget().grab().save(folder + "/album-list.png");
+
+  AlbumTableRig thumbs({}, QSize(800, 560));
+  GridPixmapList images(QSize(kThumbnailWidth, kThumbnailHeight));
+  thumbs.Widget().SetImageList(&images);
+  ShowSampleThumbnails(thumbs.table, images, 14);
+  thumbs.Widget().UpdateScrollBars();
+  thumbs.ShowActive();
+  QTest::mouseClick(thumbs.View(), Qt::LeftButton, {}, thumbs.CellCentre(1, 2));
+  QApplication::processEvents();
+  const bool thumbsSaved = thumbs.Widget().grab().save(folder + "/album-thumbnails.png");
+  return listSaved && thumbsSaved ? 0 : 1;
+}
