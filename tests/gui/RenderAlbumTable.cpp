@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 
 #include "AlbumTableRig.h"
@@ -14,6 +15,18 @@
 
 using namespace lumvane;
 using namespace lumvane::tests;
+
+namespace {
+
+// What the screen shows where the widget is, windows above it included.
+QPixmap GrabScreen(QWidget& widget) {
+  QScreen* screen = widget.screen();
+  const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+  QPixmap shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+  return shot.isNull() ? widget.grab() : shot;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -31,9 +44,12 @@ int main(int argc, char** argv) {
   list.ClickRow(6);
   list.table.SetColumnWidth(1, 420);
   list.Widget().UpdateScrollBars();
-  QTest::mouseMove(list.View(), list.CellCentre(25, 1));
-  QApplication::processEvents();
-  const bool listSaved = list.Widget().grab().save(folder + "/album-list.png");
+  // The pointer rests on the long name, which shows whole in its title tip;
+  // the tip is a window of its own, so the screen is grabbed, not the widget.
+  QTest::mouseMove(list.View(), list.CellCentre(2, 1));
+  QTest::mouseMove(list.View(), list.CellCentre(1, 1));
+  QTest::qWait(50);
+  const bool listSaved = GrabScreen(list.Widget()).save(folder + "/album-list.png");
 
   AlbumTableRig thumbs({}, QSize(800, 560));
   GridPixmapList images(QSize(kThumbnailWidth, kThumbnailHeight));
@@ -43,6 +59,6 @@ int main(int argc, char** argv) {
   thumbs.ShowActive();
   QTest::mouseClick(thumbs.View(), Qt::LeftButton, {}, thumbs.CellCentre(1, 2));
   QApplication::processEvents();
-  const bool thumbsSaved = thumbs.Widget().grab().save(folder + "/album-thumbnails.png");
+  const bool thumbsSaved = GrabScreen(thumbs.Widget()).save(folder + "/album-thumbnails.png");
   return listSaved && thumbsSaved ? 0 : 1;
 }
