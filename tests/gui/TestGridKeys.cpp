@@ -70,14 +70,15 @@ class TestGridKeys : public QObject {
   }
 
   void ctrlCCopiesTheTickedRows() {
-    AlbumTableRig rig({"旅行", "跳过", "毕业照"});
+    // "𠀀" and "😀" have no code in code page 936: the copy keeps them all the same.
+    AlbumTableRig rig({"旅行𠀀", "跳过", "毕业照😀"});
     rig.ClickRow(1);
     rig.ClickRow(3);
     QTest::keyClick(&rig.Widget(), Qt::Key_C, Qt::ControlModifier);
     // The row between two ticked ones gives empty fields; the two hidden
     // columns give nothing.
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("0001\t旅行\t  10\t\t\r\n\t\t\t\t\r\n0003\t毕业照\t  12\t\t"));
+             QStringLiteral("0001\t旅行𠀀\t  10\t\t\r\n\t\t\t\t\r\n0003\t毕业照😀\t  12\t\t"));
   }
 };
 

@@ -5,7 +5,6 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
-#include <QPointer>
 #include <vector>
 
 namespace lumvane {

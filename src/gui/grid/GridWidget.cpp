@@ -2,6 +2,7 @@
 
 #include "grid/GridWidget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include "grid/CellFonts.h"
 #include "grid/GridAccessible.h"
 #include "grid/GridColors.h"
+#include "grid/GridNotify.h"
 #include "grid/GridPixmapList.h"
 #include "grid/TitleTip.h"
 #include "table/GridCtrl.h"
@@ -90,6 +92,15 @@ QRect GridWidget::CellTextRect(int row, int col) {
   }
   ApplyLook();
   return painter_.TextRect(row, col, cell);
+}
+
+void GridWidget::Notify(int code, CCellID cell) {
+  Q_EMIT GridNotify(code, cell.row, cell.col);
+  // Screen readers hear that the ticks changed.
+  if (code == LVN_ITEMCHANGED && QAccessible::isActive()) {
+    QAccessibleEvent event(this, QAccessible::SelectionWithin);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 // --- What the model reports.

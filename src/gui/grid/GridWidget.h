@@ -5,7 +5,6 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
-#include <QPointer>
 #include <memory>
 
 #include "grid/GridLayout.h"
@@ -114,7 +113,7 @@ class GridWidget : public QAbstractScrollArea, public GridObserver {
  private:
   friend class CTitleTip;
 
-  void Notify(int code, CCellID cell) { Q_EMIT GridNotify(code, cell.row, cell.col); }
+  void Notify(int code, CCellID cell);
   // Scroll ranges wait for a burst of size changes to end.
   void FlushSizes();
   void SyncLayout() const;
@@ -159,7 +158,6 @@ class GridWidget : public QAbstractScrollArea, public GridObserver {
   QPoint clickDownPoint_;
   QPoint lastMousePoint_;
   CCellID cellClickDown_;
-  int lastClickedRow_ = -1;
   // Column or row being resized, its origin and where the band is drawn.
   int sizingIndex_ = -1;
   int sizingOrigin_ = 0;

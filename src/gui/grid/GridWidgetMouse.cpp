@@ -137,7 +137,6 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
   if (!grid_.IsValid(cell)) {
     return;
   }
-  lastClickedRow_ = cell.row;
   // Ticking albums one click at a time: every click adds to the selection
   // as a Ctrl-click would, unless single clicks are exclusive.
   const bool ctrl = (event->modifiers() & Qt::ControlModifier) || !(grid_.m_bExclusiveClick && grid_.GetRowMode());
