@@ -2,7 +2,8 @@
 # Renders the album table as a person sees it, with Chinese album names in
 # the CJK font the set-up installs: the list view (ticked rows, a sorted
 # column, a cut-off name with its title tip) and the thumbnail view of the
-# sample site's albums, to album-list.png and album-thumbnails.png.
+# sample site's albums, to album-list.png and album-thumbnails.png, and the
+# search window to album-search.png.
 # Usage: scripts/render-album-table.sh [FOLDER]   (default: ./album-table-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,4 +24,5 @@ else
   QT_QPA_PLATFORM=offscreen "$program" "$out"
 fi
 echo "$out/album-list.png"
+echo "$out/album-search.png"
 echo "$out/album-thumbnails.png"

@@ -1,6 +1,6 @@
 // Renders the album table as a person sees it, to PNG files: the list view
-// (ticked rows, the focus row, a sorted column, cut-off names) and the
-// thumbnail view of the sample site's albums. Used by
+// (ticked rows, the focus row, a sorted column, cut-off names), the search
+// window, and the thumbnail view of the sample site's albums. Used by
 // scripts/render-album-table.sh.
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 
 #include "AlbumTableRig.h"
 #include "SampleThumbnails.h"
+#include "dialog/DlgFind.h"
 #include "grid/GridPixmapList.h"
 #include "grid/Thumbnail.h"
 
@@ -51,6 +52,12 @@ int main(int argc, char** argv) {
   QTest::qWait(50);
   const bool listSaved = GrabScreen(list.Widget()).save(folder + "/album-list.png");
 
+  CDlgFind find(&list.Widget());
+  find.ShowFind(&list.table);
+  QApplication::processEvents();
+  const bool findSaved = find.grab().save(folder + "/album-search.png");
+  find.hide();
+
   AlbumTableRig thumbs({}, QSize(800, 560));
   GridPixmapList images(QSize(kThumbnailWidth, kThumbnailHeight));
   thumbs.Widget().SetImageList(&images);
@@ -60,5 +67,5 @@ int main(int argc, char** argv) {
   QTest::mouseClick(thumbs.View(), Qt::LeftButton, {}, thumbs.CellCentre(1, 2));
   QApplication::processEvents();
   const bool thumbsSaved = GrabScreen(thumbs.Widget()).save(folder + "/album-thumbnails.png");
-  return listSaved && thumbsSaved ? 0 : 1;
+  return listSaved && findSaved && thumbsSaved ? 0 : 1;
 }
