@@ -99,7 +99,7 @@ double Time(const std::function<void()>& step, const std::function<void()>& prep
 }
 
 struct Figures {
-  double fill, paintTop, paintMiddle, selectAll, sortUp, sortDown, filter, csv;
+  double fill, paintTop, paintMiddle, selectAll, sortUp, sortDown, filterFew, filterAll, csv;
 };
 
 Figures Measure(int albums) {
@@ -115,7 +115,8 @@ Figures Measure(int albums) {
   f.sortDown = Time([&] { bench.table.OnHeaderClick(CCellID(0, 1)); }, [&] { bench.table.SortOnColumn(1, true); });
   f.csv = Time([&] { (void)bench.table.CsvBytes(); });
   // Each run rebuilds the rows from the whole album list.
-  f.filter = Time([&] { FilterAlbumRows(bench.dlg, QStringLiteral("风景 1")); });
+  f.filterFew = Time([&] { FilterAlbumRows(bench.dlg, QStringLiteral("风景 1")); });
+  f.filterAll = Time([&] { FilterAlbumRows(bench.dlg, QString()); });
   return f;
 }
 
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
   line("select all", small.selectAll, large.selectAll);
   line("sort by name, ascending", small.sortUp, large.sortUp);
   line("sort by name, descending", small.sortDown, large.sortDown);
-  line("filter \"风景 1\"", small.filter, large.filter);
+  line("filter \"风景 1\", few kept", small.filterFew, large.filterFew);
+  line("filter, every album kept", small.filterAll, large.filterAll);
   line("CSV bytes", small.csv, large.csv);
   return 0;
 }

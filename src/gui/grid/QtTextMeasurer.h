@@ -17,6 +17,7 @@ class QtTextMeasurer : public TextMeasurer {
 
   QSize TextExtent(const QString& text, const CellFont& font) const override;
   QSize WrappedTextExtent(const QString& text, const CellFont& font, int width) const override;
+  int LineExtentHeight(const CellFont& font) const override;
   CellFont MessageFont() const override { return messageFont_; }
 
  private:
@@ -25,6 +26,9 @@ class QtTextMeasurer : public TextMeasurer {
   CellFont messageFont_;
   // Building metrics for a font is far dearer than measuring with them.
   mutable QHash<QString, std::shared_ptr<QFontMetrics>> metrics_;
+  // Cells almost always share one font: the last one is kept at hand.
+  mutable CellFont lastFont_;
+  mutable std::shared_ptr<QFontMetrics> lastMetrics_;
 };
 
 }  // namespace lumvane
