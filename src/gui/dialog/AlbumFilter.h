@@ -9,7 +9,8 @@ namespace lumvane {
 
 class CLumvaneDlg;
 
-// Asks for the keyword (modal) and filters; false when cancelled.
+// Asks for the keyword (modal) and filters; false when cancelled. The
+// caller hides the find dialog first: the rows it found are about to go.
 bool RunAlbumFilter(QWidget* parent, CLumvaneDlg& dlg);
 // Rebuilds the table's rows through the row filter: every album of the
 // list whose displayed name contains `keyword` (case-sensitive), numbered

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWindow>
@@ -83,8 +84,10 @@ void CDlgFind::ShowFind(CMyGridCtrl* grid) {
   grid_ = grid;
   if (grid_ != nullptr) {
     grid_->m_bExclusiveClick = true;
-    grid_->SetMessageHandler([this](const QString& text) {
-      QMessageBox::information(isVisible() ? this : parentWidget(), QStringLiteral("提示"), text);
+    // The table may outlive the dialog: the message then has no owner window.
+    grid_->SetMessageHandler([dialog = QPointer<CDlgFind>(this)](const QString& text) {
+      QWidget* owner = dialog ? (dialog->isVisible() ? dialog.data() : dialog->parentWidget()) : nullptr;
+      QMessageBox::information(owner, QStringLiteral("提示"), text);
     });
   }
   SetFindMode(true);
