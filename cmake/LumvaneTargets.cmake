@@ -8,9 +8,9 @@ function(lumvane_target_defaults target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 
-# Fails the configure step when `target` reaches QtGui or QtWidgets through
-# any of its link dependencies.
-function(lumvane_forbid_gui target)
+# Fails the configure step when `target` reaches, through any of its link
+# dependencies, a target whose name matches `pattern`; `why` ends the message.
+function(lumvane_forbid_links target pattern why)
   set(pending ${target})
   set(seen "")
   while(pending)
@@ -19,8 +19,8 @@ function(lumvane_forbid_gui target)
       continue()
     endif()
     list(APPEND seen ${current})
-    if(current MATCHES "^Qt6?::(Gui|Widgets|OpenGL|WebEngine)")
-      message(FATAL_ERROR "${target} must not link ${current}: the core stays GUI-free")
+    if(current MATCHES "${pattern}")
+      message(FATAL_ERROR "${target} must not link ${current}: ${why}")
     endif()
     if(TARGET ${current})
       get_target_property(aliased ${current} ALIASED_TARGET)
@@ -96,4 +96,10 @@ function(lumvane_check_core_layers core_dir)
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# Fails the configure step when `target` reaches QtGui or QtWidgets through
+# any of its link dependencies.
+function(lumvane_forbid_gui target)
+  lumvane_forbid_links(${target} "^Qt6?::(Gui|Widgets|OpenGL|WebEngine)" "the core stays GUI-free")
 endfunction()

@@ -43,7 +43,13 @@ int WidestLine(const TextMeasurer& measurer, const QString& text, const CellFont
 
 }  // namespace
 
-QSize CGridCellBase::MeasureText(const QString& text, int col) const {
+QSize CGridCellBase::MeasureText(const QString& text, int col) const { return MeasureTextFor(text, col, true); }
+
+QSize CGridCellBase::MeasureCell(int col) const { return MeasureCellFor(col, true); }
+
+int CGridCellBase::MeasureCellHeight(int col) const { return MeasureCellFor(col, false).height(); }
+
+QSize CGridCellBase::MeasureTextFor(const QString& text, int col, bool widthToo) const {
   const CGridDefaultCell* defaults = GetDefaultCell();
   const CGridCtrl* grid = GetGrid();
   const TextMeasurer* measurer = grid != nullptr ? grid->GetTextMeasurer() : nullptr;
@@ -54,7 +60,7 @@ QSize CGridCellBase::MeasureText(const QString& text, int col) const {
   const quint32 format = GetFormat();
   QSize extent;
   if ((format & DT_WORDBREAK) == 0 || (format & DT_SINGLELINE) != 0) {
-    extent = measurer->TextExtent(text, font);
+    extent = widthToo ? measurer->TextExtent(text, font) : QSize(0, measurer->LineExtentHeight(font));
   } else {
     const int width = col < 0 ? WidestLine(*measurer, text, font) : grid->GetColumnWidth(col) - 3;
     extent = measurer->WrappedTextExtent(text, font, width + 1);
@@ -63,8 +69,8 @@ QSize CGridCellBase::MeasureText(const QString& text, int col) const {
   return extent + QSize(2 * margin, 2 * margin);
 }
 
-QSize CGridCellBase::MeasureCell(int col) const {
-  const QSize text = MeasureText(GetText(), col);
+QSize CGridCellBase::MeasureCellFor(int col, bool widthToo) const {
+  const QSize text = MeasureTextFor(GetText(), col, widthToo);
   QSize image(0, 0);
   const CGridCtrl* grid = GetGrid();
   const GridImageList* images = grid != nullptr ? grid->GetImageList() : nullptr;

@@ -71,8 +71,14 @@ class CGridCellBase {
   virtual QSize MeasureText(const QString& text, int col) const;
   // Size the cell needs for its text and picture.
   virtual QSize MeasureCell(int col) const;
+  // MeasureCell(col).height(), without measuring widths that do not change it.
+  virtual int MeasureCellHeight(int col) const;
 
  private:
+  // With widthToo false, only the heights are right.
+  QSize MeasureTextFor(const QString& text, int col, bool widthToo) const;
+  QSize MeasureCellFor(int col, bool widthToo) const;
+
   quint32 state_ = 0;
   bool imageAboveText_ = false;
 };

@@ -39,7 +39,7 @@ bool CGridCtrl::FitRow(int row, bool updateScroll) {
   int height = 0;
   for (int col = 0; col < columnCount_; ++col) {
     if (const CGridCellBase* cell = CellAt(row, col)) {
-      height = std::max(height, cell->MeasureCell(col).height());
+      height = std::max(height, cell->MeasureCellHeight(col));
     }
   }
   rowHeights_[static_cast<size_t>(row)] = height;

@@ -139,7 +139,8 @@ void CGridCtrl::OnHeaderClick(CCellID cell) {
 void CGridCtrl::RenumberRows() {
   int number = 1;
   for (int row = fixedRowCount_; row < rowCount_; ++row, ++number) {
-    SetCellText(row, 0, QString::asprintf("%04d", number));
+    // "%04d" without the format parser: a header click renumbers every row.
+    SetCellText(row, 0, number < 10000 ? QString::number(number).rightJustified(4, u'0') : QString::number(number));
   }
 }
 

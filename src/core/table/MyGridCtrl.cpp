@@ -76,17 +76,18 @@ bool CMyGridCtrl::FindInTable(int startRow, QString& keyword, bool forward, bool
 }
 
 QByteArray CMyGridCtrl::CsvBytes() const {
-  QByteArray bytes;
+  // One conversion for the whole text: the code page has no state that
+  // carries from line to line, and a converter per line costs more than
+  // the line itself.
+  QString text;
   for (int row = 1; row < GetRowCount(); ++row) {
-    QString line;
     for (int col = 0; col < GetColumnCount(); ++col) {
-      line += CsvField(GetCellText(row, col));
-      line += QLatin1Char(',');
+      text += CsvField(GetCellText(row, col));
+      text += QLatin1Char(',');
     }
-    bytes += ToGbk(line);
-    bytes += "\r\n";
+    text += QLatin1String("\r\n");
   }
-  return bytes;
+  return ToGbk(text);
 }
 
 bool CMyGridCtrl::ExportCsv(const QString& path) const {

@@ -16,6 +16,10 @@ class TextMeasurer {
 
   // Extent of `text` drawn as one line.
   virtual QSize TextExtent(const QString& text, const CellFont& font) const = 0;
+  // Height of one line in `font`: what TextExtent gives as the height of
+  // any one-line text. Fitting row heights asks only this, which spares the
+  // shaping of every cell's text.
+  virtual int LineExtentHeight(const CellFont& font) const { return TextExtent(QStringLiteral("X"), font).height(); }
   // Extent of `text` broken into lines (at "\n" and between words) to fit
   // `width` pixels.
   virtual QSize WrappedTextExtent(const QString& text, const CellFont& font, int width) const = 0;
