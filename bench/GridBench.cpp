@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/HeadlessDialogPort.h"
 #include "app/LumvaneDlg.h"
 #include "catalogue/AlbumTableRows.h"
@@ -32,12 +32,12 @@ constexpr int kRuns = 7;
 class BenchPort : public HeadlessDialogPort {
  public:
   explicit BenchPort(CMyGridCtrl& table) : table_(table) {}
-  MessageAnswer MessageBox(const QString&, const QString&, MessageButtons) override { return MessageAnswer::No; }
   void OpenInShell(const QString&) override {}
-  void OpenLogin(const QString&) override {}
   void WithTable(const std::function<void(CMyGridCtrl&)>& action) override { action(table_); }
 
  private:
+  MessageAnswer ShowMessageBox(const QString&, const QString&, MessageButtons) override { return MessageAnswer::No; }
+  void ShowLogin(const QString&) override {}
   CMyGridCtrl& table_;
 };
 

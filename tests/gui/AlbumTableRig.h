@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/AppContext.h"
+#include "context/AppContext.h"
 #include "app/LumvaneDlg.h"
 #include "grid/GridWidget.h"
 #include "support/RecordingPort.h"
