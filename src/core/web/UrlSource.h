@@ -33,7 +33,9 @@ class UrlSource {
   // outFile requests the bytes as received, checked before the file is put
   // in place).
   bool Get(const UrlRequest& request, unsigned flags);
-  // The body as text (TextMode bits in `mode`); never fails.
+  // The body as text (TextMode bits in `mode`); never fails. A compressed
+  // body is inflated when the mode asks; one that is no compressed stream
+  // is taken as it arrived.
   void GetText(QString& text, unsigned mode) const;
 
   // Of the last request.
@@ -42,14 +44,19 @@ class UrlSource {
   QByteArray startMarker;
   QByteArray endMarker;
   bool gzip = false;          // the response headers hold "gzip"
+  bool deflate = false;       // the response's Content-Encoding names deflate
   qint64 receivedLength = 0;  // body bytes as they arrived, also when saved to a file
 
  private:
   bool Attempt(const UrlRequest& request, unsigned flags, bool checkContent);
   bool PassesContentChecks(const UrlRequest& request, unsigned flags) const;
+  bool Compressed() const { return gzip || deflate; }
 
   HttpSession& session_;
   const std::unique_ptr<CurlTransfer> transfer_;
+  // A compressed page body inflated when it arrived, so that a body that
+  // inflates past the page limit fails the request.
+  QByteArray inflated_;
 };
 
 }  // namespace lumvane
