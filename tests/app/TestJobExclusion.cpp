@@ -43,6 +43,7 @@ void TestJobExclusion::handlerRefusesWhileAnotherJobRuns() {
   session.port.SetControlText(IDC_SAVE_PATH, session.ProgramFolder());
   ST_PERLISTRECORD album;
   album.strName = QStringLiteral("旅行");
+  album.strUrl = QStringLiteral("http://photo.renren.com/photo/1/album-1/");
   AddAlbum(dlg, album);
   // The other job, as far as the window can tell, is running.
   std::atomic<quint8>& running = busy == Busy::List       ? dlg.ListState

@@ -132,7 +132,7 @@ void TestAlbumListJob::refusedAddresses_data() {
   QTest::newRow("white space") << QStringLiteral(" \t ") << false;
   QTest::newRow("bare digits") << QStringLiteral("240000001") << true;
   QTest::newRow("no scheme") << QStringLiteral("www.renren.com/linxiaoxia") << true;
-  QTest::newRow("another scheme") << QStringLiteral("https://www.renren.com/240000001") << true;
+  QTest::newRow("another scheme") << QStringLiteral("ftp://www.renren.com/240000001") << true;
 }
 
 void TestAlbumListJob::refusedAddresses() {

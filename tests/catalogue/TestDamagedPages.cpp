@@ -1,7 +1,7 @@
 // Every reader on pages cut short anywhere: the real pages of the sample site,
 // each cut at a couple of hundred places in turn while the others stay whole.
 // The job must end, find no more than from the whole pages, and leave only
-// albums with usable names.
+// albums with usable names and addresses the whole pages give.
 
 #include <QSet>
 #include <QTest>
@@ -17,11 +17,11 @@ namespace {
 constexpr int kCutsPerPage = 200;
 
 // The pages the job fetches for `address`, as the readers get them.
-QHash<QString, QString> PagesOfAJob(const QString& address, int& albums) {
+QHash<QString, QString> PagesOfAJob(const QString& address, QSet<QString>& albums) {
   SiteSession site;
   site.RecordFetches();
   site.session->ListAlbums(address);
-  albums = site.session->dlg.Albums.Count();
+  for (int i = 0; i < site.session->dlg.Albums.Count(); ++i) albums.insert(site.session->dlg.Albums.At(i).strUrl);
   QHash<QString, QString> pages;
   const auto fetcher = site.session->app.fetchers();
   for (const QString& url : site.FetchedUrls()) {
@@ -32,11 +32,14 @@ QHash<QString, QString> PagesOfAJob(const QString& address, int& albums) {
 }
 
 // Empty when the list is sound, else what is wrong with it.
-QString ProblemWithAlbums(const CLumvaneDlg& dlg, int mostAlbums) {
+QString ProblemWithAlbums(const CLumvaneDlg& dlg, const QSet<QString>& wholeAlbums) {
   if (dlg.ListState != LIST_IDLE) return QStringLiteral("the job did not end");
-  if (dlg.Albums.Count() > mostAlbums) return QStringLiteral("more albums than the whole pages give");
+  if (dlg.Albums.Count() > wholeAlbums.size()) return QStringLiteral("more albums than the whole pages give");
   QSet<QString> names;
   for (int i = 0; i < dlg.Albums.Count(); ++i) {
+    // A cut-off entry must not make up an album.
+    const QString& url = dlg.Albums.At(i).strUrl;
+    if (!wholeAlbums.contains(url)) return u"made-up album \"" + url + u'"';
     const QString& name = dlg.Albums.At(i).strName;
     if (name.isEmpty() || name.size() > kAlbumNameMax) return u"unusable name \"" + name + u'"';
     if (names.contains(name)) return u"repeated name \"" + name + u'"';
@@ -68,9 +71,9 @@ void TestDamagedPages::pagesCutShort_data() {
 
 void TestDamagedPages::pagesCutShort() {
   QFETCH(QString, address);
-  int wholeAlbums = 0;
+  QSet<QString> wholeAlbums;
   const QHash<QString, QString> pages = PagesOfAJob(address, wholeAlbums);
-  QVERIFY(wholeAlbums > 0);
+  QVERIFY(!wholeAlbums.isEmpty());
 
   TestSession session;
   for (auto page = pages.cbegin(); page != pages.cend(); ++page) {

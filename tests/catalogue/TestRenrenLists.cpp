@@ -84,6 +84,17 @@ void TestRenrenLists::listsEveryAlbum_data() {
       << QStringList{"北京", "上海", "广州", "深圳", "杭州", "成都", "西安"} << QStringList{"0001", "北京", "   2", ""}
       << QStringList{kV7List.arg(single), kFirstPage.arg(single), kSingleRequest.arg(single)};
 
+  // https in any letter case is read like http; the id ends before further
+  // parameters and a fragment.
+  for (const QString& address : {QStringLiteral("HTTPS://www.renren.com/profile.do?id=240000003&ref=x"),
+                                 QStringLiteral("https://www.renren.com/240000003#albums")}) {
+    QTest::newRow(qPrintable(address)) << address << kSingleRequestUserId << QStringLiteral("周一鸣")
+                                       << QStringList{"北京", "上海", "广州", "深圳", "杭州", "成都", "西安"}
+                                       << QStringList{"0001", "北京", "   2", ""}
+                                       << QStringList{kV7List.arg(single), kFirstPage.arg(single),
+                                                      kSingleRequest.arg(single)};
+  }
+
   const QString circling = QString::number(kIgnoresOffsetUserId);
   QTest::newRow("further pages that ignore the offset")
       << QStringLiteral("http://photo.renren.com/photo/240000004/album/relatives") << kIgnoresOffsetUserId

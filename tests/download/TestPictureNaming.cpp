@@ -25,6 +25,7 @@ class TestPictureNaming : public QObject {
       for (int i = 1; i <= albums; ++i) {
         ST_PERLISTRECORD record;
         record.strName = u"Album " + QString::number(i);
+        record.strUrl = u"http://photo.renren.com/photo/1/album-" + QString::number(i) + u"/";
         AddAlbum(session.dlg, record);
       }
       session.dlg.CurrentSiteKind = SITE_RENREN;
@@ -236,11 +237,12 @@ void TestPictureNaming::skipOldStopsAtTheMarker() {
   QCOMPARE(naming.Names(), QStringList{"new.jpg"});
   QCOMPARE(naming.session.dlg.DownloadState.load(), quint8(DOWNLOAD_STOP_COLLECTING));
 
-  // Without a marker an empty address is an ordinary picture.
+  // An empty address is no picture, and without a marker it does not end
+  // collecting either.
   Naming fresh(rule);
   fresh.session.dlg.DownloadState = DOWNLOAD_RUNNING;
   fresh.Add(QStringLiteral("no address"), QString());
-  QCOMPARE(fresh.Names().size(), 1);
+  QCOMPARE(fresh.Names().size(), 0);
   QCOMPARE(fresh.session.dlg.DownloadState.load(), quint8(DOWNLOAD_RUNNING));
 }
 

@@ -27,8 +27,8 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Every byte set, with download parameters that need no repair: thread count
-// 7, time-out 40, minimum size 3.
+// Every byte set, with fields that need no repair: thread count 7, time-out
+// 40, minimum size 3, names from addresses, no album folder.
 QByteArray BusyImage() {
   QByteArray image(kImageSize, '\0');
   QRandomGenerator random(1437);
@@ -38,6 +38,8 @@ QByteArray BusyImage() {
     PutU16(image, ParamsAt(kind) + 2, 0);
     PutU16(image, ParamsAt(kind) + 4, 7);
     PutU16(image, ParamsAt(kind) + 6, 40);
+    image[RuleAt(kind) + 482] = 2;
+    image[RuleAt(kind) + 483] = 1;
   }
   return image;
 }

@@ -152,6 +152,12 @@ void TestAlbumTable::csvBytes_data() {
   QTest::newRow("quotes doubled") << QStringList{"say \"hi\""} << QByteArray("say \"\"hi\"\",,,,,,\r\n");
   QTest::newRow("commas fenced by apostrophes") << QStringList{"a,b", ","} << QByteArray("a','b,',',,,,,\r\n");
   QTest::newRow("apostrophe before comma") << QStringList{"a',b"} << QByteArray("a','b,,,,,,\r\n");
+  QTest::newRow("formula starters neutralised")
+      << QStringList{"=HYPERLINK(\"x\")", "+1", "-1", "@SUM(A1)", "\tx", "\rx"}
+      << QByteArray("'=HYPERLINK(\"\"x\"\"),'+1,'-1,'@SUM(A1),'\tx,'\rx,\r\n");
+  QTest::newRow("formula after blanks neutralised") << QStringList{"  =1", " "} << QByteArray("'  =1, ,,,,,\r\n");
+  QTest::newRow("starters elsewhere stay") << QStringList{"a=b", "1-2", "x@y.z"} << QByteArray("a=b,1-2,x@y.z,,,,\r\n");
+  QTest::newRow("apostrophe dropped before a formula") << QStringList{"'=1"} << QByteArray("'=1,,,,,,\r\n");
   QTest::newRow("code page 936") << QStringList{"相册", "\u201C"} << QByteArray("\xCF\xE0\xB2\xE1,\xA1\xB0,,,,,\r\n");
 }
 

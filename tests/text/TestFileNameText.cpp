@@ -91,6 +91,12 @@ void TestFileNameText::sanitizeFileName_data() {
   QTest::newRow("1000 characters") << long1000 << 2 << true << "pic2";
   QTest::newRow("1000 characters, no fallback") << long1000 << 2 << false << long1000;
   QTest::newRow("quote entity is removed") << "&quot;x&quot;" << 1 << true << "x";
+  QTest::newRow("NUL inside") << QStringLiteral("pic\u0000one.jpg") << 1 << true << "picone.jpg";
+  QTest::newRow("escape sequence") << QStringLiteral("\u001b[31mred\u001b[0m") << 1 << true << "[31mred[0m";
+  QTest::newRow("other controls and DEL") << QStringLiteral("a\u0001b\u001fc\u007fd\u000be") << 1 << true << "abcde";
+  QTest::newRow("only controls") << QStringLiteral("\u0000\u0001\u007f") << 5 << true << "pic5";
+  QTest::newRow("C1 and other characters stay")
+      << QStringLiteral("a\u0085b\u00a0c") << 1 << true << QStringLiteral("a\u0085b\u00a0c");
 }
 
 void TestFileNameText::sanitizeFileName() {

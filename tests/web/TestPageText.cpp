@@ -56,10 +56,24 @@ void TestPageText::getText_data() {
   QTest::newRow("lower-case gbk is read as UTF-8")
       << QByteArrayList{"Content-Type: text/html; charset=gbk"} << chinese.toUtf8() << kPageTextMode << QByteArray()
       << QByteArray() << decoded;
-  const QByteArray deflated = DeflateCompress("<p>hello</p>");
-  QTest::newRow("deflate without gzip in the headers stays compressed")
-      << QByteArrayList{"Content-Encoding: deflate"} << deflated << kPageTextMode << QByteArray() << QByteArray()
-      << FromCodePage(deflated, CP_UTF8);
+  const QByteArray zlibStream = DeflateCompress("<p>hello</p>");
+  const QByteArray rawDeflate = zlibStream.mid(2).chopped(4);  // no zlib header and check sum
+  QTest::newRow("deflate: zlib stream") << QByteArrayList{"Content-Encoding: deflate"} << zlibStream << kPageTextMode
+                                        << QByteArray() << QByteArray() << QStringLiteral("<p>hello</p>");
+  QTest::newRow("deflate: raw stream") << QByteArrayList{"content-encoding: Deflate"} << rawDeflate << kPageTextMode
+                                       << QByteArray() << QByteArray() << QStringLiteral("<p>hello</p>");
+  QTest::newRow("deflate: markers after inflating")
+      << QByteArrayList{"Content-Encoding: deflate"} << DeflateCompress("x<li>old<li>new</li>more</li>")
+      << kPageTextMode << QByteArray("<li>") << QByteArray("</li>") << QStringLiteral("new");
+  QTest::newRow("marked gzip, sent plain: taken as it arrived")
+      << QByteArrayList{"Content-Encoding: gzip"} << QByteArray("<p>plain</p>") << kPageTextMode << QByteArray()
+      << QByteArray() << QStringLiteral("<p>plain</p>");
+  QTest::newRow("marked deflate, sent plain: taken as it arrived")
+      << QByteArrayList{"Content-Encoding: deflate"} << QByteArray("<p>plain</p>") << kPageTextMode << QByteArray()
+      << QByteArray() << QStringLiteral("<p>plain</p>");
+  QTest::newRow("gzip only in a Vary line, sent plain")
+      << QByteArrayList{"Vary: Accept-Encoding, gzip"} << QByteArray("x<li>a</li>") << kPageTextMode
+      << QByteArray("<li>") << QByteArray("</li>") << QStringLiteral("a");
   QTest::newRow("gzip only in a Vary line still inflates")
       << QByteArrayList{"Vary: Accept-Encoding, gzip"} << GzipCompress("<p>hello</p>") << kPageTextMode << QByteArray()
       << QByteArray() << QStringLiteral("<p>hello</p>");
@@ -162,10 +176,30 @@ void TestPageText::inflate() {
 }
 
 void TestPageText::inflateStopsAtAnInflationBomb() {
-  const QByteArray bomb = GzipCompress(QByteArray(300 << 20, '\0'));
+  const qsizetype limit = qsizetype(64) << 20;
   QByteArray out;
-  QVERIFY(!Inflate(bomb, out));
-  QCOMPARE(out.size(), qsizetype(256) << 20);
+  QCOMPARE(InflateStream(GzipCompress(QByteArray(limit, '\0')), out), InflateResult::Complete);
+  QCOMPARE(out.size(), limit);
+  out.clear();
+  const QByteArray bomb = GzipCompress(QByteArray(limit + 1, '\0'));
+  QCOMPARE(InflateStream(bomb, out), InflateResult::TooLarge);
+  QCOMPARE(out.size(), limit);
+  out.clear();
+
+  // A page that would inflate past the limit fails; one at the limit is read.
+  FixtureServer server;
+  FixtureScript script;
+  script.headers = {{"Content-Encoding", "gzip"}};
+  script.body = bomb;
+  server.Serve("/bomb", script);
+  script.body = GzipCompress("<p>small</p>");
+  server.Serve("/small", script);
+  UrlSource source(session_);
+  QVERIFY(!source.Get(tests::LenientRequest(server.Url("/bomb")), 0));
+  QVERIFY(source.Get(tests::LenientRequest(server.Url("/small")), 0));
+  QString text;
+  source.GetText(text, kPageTextMode);
+  QCOMPARE(text, QStringLiteral("<p>small</p>"));
 }
 
 namespace tests {

@@ -69,8 +69,8 @@ void TestTransferTiming::waitsAreBoundedOneByOne_data() {
   QTest::addColumn<quint32>("readMs");
   QTest::addColumn<bool>("good");
   FixtureScript trickle;
-  trickle.body = QByteArray(10 * 100, 'x');
-  trickle.chunkSize = 100;
+  trickle.body = QByteArray(10 * 200, 'x');
+  trickle.chunkSize = 200;  // 2 KB a second: above the minimal rate
   trickle.chunkPauseMs = 100;
   // Ten pauses of 100 ms: more than the read time-out in all, each far below it.
   QTest::newRow("slow but steady body") << trickle << 5000u << 600u << true;

@@ -13,20 +13,7 @@ CLumvaneDlg::~CLumvaneDlg() { StopJobs(); }
 
 const SiteConfig& CLumvaneDlg::Sites() const { return services_.Sites(); }
 
-QString CLumvaneDlg::SiteUrl(SiteHost host, const QString& path) const {
-  const SiteConfig& sites = Sites();
-  switch (host) {
-    case SiteHost::Main:
-      return u"http://" + sites.mainHost + path;
-    case SiteHost::Page:
-      return u"http://" + sites.pageHost + path;
-    case SiteHost::Photo:
-      return u"http://" + sites.photoHost + path;
-    case SiteHost::Zhan:
-      return u"http://" + sites.zhanHost + path;
-  }
-  return {};
-}
+QString CLumvaneDlg::SiteUrl(SiteHost host, const QString& path) const { return Sites().Url(host, path); }
 
 std::unique_ptr<PageFetcher> CLumvaneDlg::NewFetcher() const { return services_.NewFetcher(); }
 

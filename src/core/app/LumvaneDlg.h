@@ -14,13 +14,11 @@
 #include "app/JobThread.h"
 #include "settings/ExtensionSettings.h"
 #include "settings/SettingsStore.h"
+#include "web/SiteConfig.h"
 
 namespace lumvane {
 
 class PageFetcher;
-class SiteConfig;
-
-enum class SiteHost { Main, Page, Photo, Zhan };
 
 // Values of ListState.
 enum ListStateValue : quint8 { LIST_IDLE = 0, LIST_RUNNING = 1, LIST_STOP_REQUESTED = 2 };
@@ -46,7 +44,7 @@ class CLumvaneDlg {
 
   DialogPort& Port() { return port_; }
   const SiteConfig& Sites() const;
-  // "http://" + the configured host + path.
+  // The configured scheme and host + path.
   QString SiteUrl(SiteHost host, const QString& path) const;
   std::unique_ptr<PageFetcher> NewFetcher() const;
   // Caption of the program's message boxes.

@@ -15,6 +15,8 @@
 #include "text/MarkerSearch.h"
 #include "web/PageFetcher.h"
 #include "web/SiteConfig.h"
+#include "web/WalkLimits.h"
+#include "web/WebAddress.h"
 
 namespace lumvane {
 namespace {
@@ -170,7 +172,7 @@ void GetListFunc(CLumvaneDlg& dlg) {
     return;
   }
   EnterBusyState(dlg);
-  if (!address.contains(QStringLiteral("http://"))) {
+  if (!ContainsWebAddress(address)) {
     ShowMessage(dlg, kNoAddressMessage);
   } else {
     if (port.IsControlVisible(IDC_QQ_KIND)) dlg.ListKind = port.CurrentIndex(IDC_QQ_KIND);
@@ -180,6 +182,7 @@ void GetListFunc(CLumvaneDlg& dlg) {
 }
 
 void AddAlbum(CLumvaneDlg& dlg, const ST_PERLISTRECORD& record) {
+  if (record.strUrl.isEmpty() || dlg.Albums.Count() >= kMaxListAlbums) return;
   auto stored = std::make_unique<ST_PERLISTRECORD>(record);
   stored->nThumbIndex = -1;
   stored->nListPos = dlg.Albums.Count();
@@ -200,6 +203,8 @@ void ClearAlbums(CLumvaneDlg& dlg) {
 }
 
 bool ListStopRequested(const CLumvaneDlg& dlg) { return dlg.ListState == LIST_STOP_REQUESTED; }
+
+bool ListWalkEnds(const CLumvaneDlg& dlg) { return ListStopRequested(dlg) || dlg.Albums.Count() >= kMaxListAlbums; }
 
 bool FetchListPage(CLumvaneDlg& dlg, PageFetcher& fetcher, const QString& url, QString& text) {
   if (ListStopRequested(dlg)) return false;

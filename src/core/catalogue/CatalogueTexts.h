@@ -4,7 +4,7 @@
 namespace lumvane {
 
 inline constexpr char16_t kNoAddressMessage[] =
-    u"请输入要获取相册的地址：人人网的个人主页、相册列表、相册或小站地址（以 http:// 开头）";
+    u"请输入要获取相册的地址：人人网的个人主页、相册列表、相册或小站地址（以 http:// 或 https:// 开头）";
 inline constexpr char16_t kRenrenNothingFoundMessage[] =
     u"错误原因：\n1.你没有登录你的人人帐号(在登录菜单里登录,登录时需要勾上下次自动登录)\n2.你没有该相册的访问权限.";
 inline constexpr char16_t kZhanNothingFoundMessage[] =

@@ -9,6 +9,7 @@
 #include "text/MarkerSearch.h"
 #include "web/PageFetcher.h"
 #include "web/PageRepeatGuard.h"
+#include "web/WalkLimits.h"
 
 namespace lumvane {
 namespace {
@@ -66,12 +67,13 @@ void ReadAlbumListV7(const QString& userId, CLumvaneDlg& dlg) {
                              .replace(QStringLiteral("\\/"), QStringLiteral("/"));
     record.strName = UnescapeU(GetBetween(piece, QStringLiteral("albumName\":\""), QStringLiteral("\""), GB_ADVANCE));
     const QString albumId = GetBetween(piece, QStringLiteral("albumId\":\""), QStringLiteral("\""), GB_ADVANCE);
+    if (albumId.isEmpty()) continue;  // a cut-off entry names no album
     record.strUrl = PhotoUrl(dlg, u"/photo/" + userId + u"/album-" + albumId + u"/");
     if (piece.indexOf(QStringLiteral("sourceControl\":4,")) > 0) record.nFlags |= ALBUM_PASSWORD;
     record.nPhotoCount = static_cast<qint32>(
         ReadDecimal(GetBetween(piece, QStringLiteral("photoCount\":"), QStringLiteral(","), GB_ADVANCE)));
     AddAlbum(dlg, record);
-    if (ListStopRequested(dlg)) return;
+    if (ListWalkEnds(dlg)) return;
   }
 }
 
@@ -79,7 +81,7 @@ void ReadAlbumList(const QString& userId, CLumvaneDlg& dlg) {
   const auto fetcher = dlg.NewFetcher();
   PageRepeatGuard guard;
   bool lastPage = false;
-  for (int k = 1; !lastPage; ++k) {
+  for (int k = 1; !lastPage && k <= kMaxWalkPages; ++k) {
     const QString url = k == 1 ? PhotoUrl(dlg, u"/photo/" + userId + u"/album/relatives?curpage=1")
                                : PhotoUrl(dlg, u"/photo/" + userId + u"/album/relatives/ajax?offset=" +
                                                    QString::number((k - 1) * kClassicPageSize) + u"&limit=" +
@@ -115,7 +117,7 @@ void ReadAlbumList(const QString& userId, CLumvaneDlg& dlg) {
     if (!guard.AcceptPage(addresses)) return;
     for (const ST_PERLISTRECORD& record : records) {
       AddAlbum(dlg, record);
-      if (ListStopRequested(dlg)) return;
+      if (ListWalkEnds(dlg)) return;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "text/MarkerSearch.h"
 #include "web/PageFetcher.h"
 #include "web/PageRepeatGuard.h"
+#include "web/WalkLimits.h"
 
 namespace lumvane {
 namespace {
@@ -65,9 +66,11 @@ void ReadZhanArchive(CLumvaneDlg& dlg, const QString& address) {
   dlg.ReaderText1 = siteId;
   dlg.ReaderText2 = tagPart;
 
+  int pagesLeft = kMaxWalkPages;
   for (const QString& month : months) {
     PageRepeatGuard guard;
-    for (int n = 0;; ++n) {
+    for (int n = 0; pagesLeft > 0; ++n) {
+      --pagesLeft;
       const QString url =
           month.isEmpty()
               ? ZhanUrl(dlg, u"/archive/archiveByTag?site_id=" + siteId + tagPart + u"&page=" + QString::number(n))
@@ -83,6 +86,7 @@ void ReadZhanArchive(CLumvaneDlg& dlg, const QString& address) {
         ST_PERLISTRECORD record;
         QString& piece = pieces[i];
         const QString postId = TextBefore(piece, kEscapedQuote).remove(QStringLiteral("feed"));
+        if (postId.isEmpty()) continue;  // a cut-off entry names no post
         record.strUrl = ZhanUrl(dlg, u"/" + sitePath + u"?gid=" + postId + u"&ajax=true");
         record.strName =
             UnescapeU(GetBetween(piece, QStringLiteral("class=\\\"title\\\">"), QStringLiteral("<\\/"), GB_ADVANCE));
@@ -92,7 +96,7 @@ void ReadZhanArchive(CLumvaneDlg& dlg, const QString& address) {
       if (!guard.AcceptPage(addresses)) break;
       for (const ST_PERLISTRECORD& post : posts) {
         AddAlbum(dlg, post);
-        if (ListStopRequested(dlg)) return;
+        if (ListWalkEnds(dlg)) return;
       }
     }
   }

@@ -10,6 +10,7 @@
 #include "text/MarkerSearch.h"
 #include "web/PageFetcher.h"
 #include "web/PageRepeatGuard.h"
+#include "web/WalkLimits.h"
 
 namespace lumvane {
 namespace {
@@ -17,9 +18,12 @@ namespace {
 const QString kPositionSeparator = QStringLiteral("\"position\":");
 constexpr quint32 kSkippedPosition = 6553500;
 
-bool CollectingEnded(const CLumvaneDlg& dlg) {
-  const quint8 state = dlg.DownloadState;
-  return state == DOWNLOAD_STOP_REQUESTED || state == DOWNLOAD_STOP_COLLECTING;
+// A stop, the last download's first picture, or as many pictures as one
+// album may have: the walk ends there.
+bool CollectingEnded(const DownloadContext& job) {
+  const quint8 state = job.dlg.DownloadState;
+  return state == DOWNLOAD_STOP_REQUESTED || state == DOWNLOAD_STOP_COLLECTING ||
+         job.batch.Count() >= kMaxAlbumPictures;
 }
 
 QString RefererLine(const QString& pageUrl) { return u"Referer: " + pageUrl; }
@@ -83,7 +87,7 @@ void ReadRenrenAlbumV7(DownloadContext& job, int albumIndex) {
   const auto fetcher = dlg.NewFetcher();
   const DownloadBatch& batch = job.batch;
   PageRepeatGuard guard;
-  for (int page = 1;; ++page) {
+  for (int page = 1; page <= kMaxWalkPages; ++page) {
     const QString url = album.strUrl + u"bypage/ajax/v7?page=" + QString::number(page) + u"&pageSize=40";
     QStringList pieces;
     if (!FetchPictureList(*fetcher, url, pieces)) return;
@@ -92,8 +96,9 @@ void ReadRenrenAlbumV7(DownloadContext& job, int albumIndex) {
     for (qsizetype i = 1; i < pieces.size(); ++i) addresses.append(JsonAddress(pieces[i], u"url\":\""));
     if (!guard.AcceptPage(addresses)) return;
     for (const QString& address : addresses) {
+      if (address.isEmpty()) continue;  // a cut-off entry
       AddPicture(job, address, QString::number(batch.Count() + 1), header, albumIndex);
-      if (CollectingEnded(dlg)) return;
+      if (CollectingEnded(job)) return;
     }
   }
 }
@@ -108,7 +113,7 @@ void ReadRenrenAlbumAjax(DownloadContext& job, int albumIndex) {
   QString photoBase = base;
   CutAt(photoBase, QStringLiteral("/album-"));
   PageRepeatGuard guard;
-  for (int page = 0;; ++page) {
+  for (int page = 0; page < kMaxWalkPages; ++page) {
     if (batch.Count() == 0) {
       QString albumPage;
       if (!fetcher->FetchText(album.strUrl, albumPage) || albumPage.isEmpty()) return;
@@ -135,6 +140,7 @@ void ReadRenrenAlbumAjax(DownloadContext& job, int albumIndex) {
     }
     if (!guard.AcceptPage(addresses)) return;
     for (Picture& picture : pictures) {
+      if (picture.address.isEmpty()) continue;  // a cut-off entry
       if (!picture.address.contains(QStringLiteral("original_")) &&
           !picture.address.contains(QStringLiteral("xlarge_"))) {
         // The list gives a medium size; the picture's own page has the large one.
@@ -147,8 +153,9 @@ void ReadRenrenAlbumAjax(DownloadContext& job, int albumIndex) {
           picture.address = GetBetween(large, QStringLiteral("src=\""), QStringLiteral("\""), GB_ADVANCE);
         }
       }
+      if (picture.address.isEmpty()) continue;
       AddPicture(job, picture.address, picture.title, header, albumIndex);
-      if (CollectingEnded(dlg)) return;
+      if (CollectingEnded(job)) return;
     }
   }
 }
@@ -161,7 +168,7 @@ void ReadRenrenAlbumPage(DownloadContext& job, int albumIndex) {
   const DownloadBatch& batch = job.batch;
   QString next = album.strUrl;
   PageRepeatGuard guard;
-  for (;;) {
+  for (int page = 0; page < kMaxWalkPages; ++page) {
     if (batch.Count() == 0) {
       QString albumPage;
       if (!fetcher->FetchText(next, albumPage) || albumPage.isEmpty()) return;
@@ -198,8 +205,8 @@ void ReadRenrenAlbumPage(DownloadContext& job, int albumIndex) {
     }
     if (!guard.AcceptPage(addresses)) return;
     for (const Picture& picture : pictures) {
-      AddPicture(job, picture.address, picture.title, header, albumIndex);
-      if (CollectingEnded(dlg) || picture.position <= 1) return;
+      if (!picture.address.isEmpty()) AddPicture(job, picture.address, picture.title, header, albumIndex);
+      if (CollectingEnded(job) || picture.position <= 1) return;
     }
   }
 }
@@ -217,6 +224,7 @@ void ReadZhanAlbum(DownloadContext& job, int albumIndex) {
   QString& first = pieces[1];
   QString address = GetBetween(first, QStringLiteral("data-src=\""), QStringLiteral("\""), 0);
   if (address.isEmpty()) address = GetBetween(first, QStringLiteral("src=\""), QStringLiteral("\""), 0);
+  if (address.isEmpty()) return;
   AddPicture(job, address, album.strName, RefererLine(album.strUrl), albumIndex);
 }
 

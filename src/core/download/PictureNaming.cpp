@@ -139,6 +139,7 @@ QString PicturePath(const QString& folder, const QString& name) {
 
 void AddPicture(DownloadContext& job, const QString& address, const QString& description, const QString& header,
                 int albumIndex) {
+  if (address.isEmpty()) return;  // nothing to download
   CLumvaneDlg& dlg = job.dlg;
   DownloadBatch& batch = job.batch;
   const ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);

@@ -101,8 +101,13 @@ void SettingsBlock::SetRule(int kind, const SaveRule& rule) {
   SetText(RuleTextOffset(kind, FOLDER_PREFIX), rule.folderPrefix, SaveRule::kRuleTextMax);
   SetText(RuleTextOffset(kind, FOLDER_SUFFIX), rule.folderSuffix, SaveRule::kRuleTextMax);
   SetOptions(kind, rule.options);
-  bytes_[RuleOffset(kind) + kNameSourceOffset] = static_cast<char>(rule.nameSource);
-  bytes_[RuleOffset(kind) + kFolderSourceOffset] = static_cast<char>(rule.folderSource);
+  SetSources(kind, rule.nameSource, rule.folderSource);
+}
+
+void SettingsBlock::SetSources(int kind, quint8 nameSource, quint8 folderSource) {
+  if (!ValidKind(kind)) return;
+  bytes_[RuleOffset(kind) + kNameSourceOffset] = static_cast<char>(nameSource);
+  bytes_[RuleOffset(kind) + kFolderSourceOffset] = static_cast<char>(folderSource);
 }
 
 quint16 SettingsBlock::Options(int kind) const {

@@ -34,6 +34,8 @@ class SettingsBlock {
   // Texts longer than SaveRule::kRuleTextMax are cut; the field units after a
   // text's terminator are left as they are.
   void SetRule(int kind, const SaveRule& rule);
+  // The rule's two choices alone; its texts stay as they are.
+  void SetSources(int kind, quint8 nameSource, quint8 folderSource);
   quint16 Options(int kind) const;
   void SetOptions(int kind, quint16 options);
 

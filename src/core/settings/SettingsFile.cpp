@@ -27,12 +27,24 @@ ReadResult ReadSettingsImage(const QString& path, SettingsBlock& block) {
   return ReadResult::Read;
 }
 
-void RepairParams(SettingsBlock& block) {
+// Every field outside its range takes its default, so that a damaged file
+// can neither stop every transfer nor drop every picture without a word.
+void RepairRecords(SettingsBlock& block) {
+  const DownloadParams defaults;
   for (int kind = 0; kind < SettingsBlock::kKinds; ++kind) {
     DownloadParams params = block.Params(kind);
     if (params.threadCount == 0 || params.threadCount > kMaxThreadCount) params.threadCount = kDefaultThreadCount;
     if (params.timeoutSec < kMinTimeoutSec) params.timeoutSec = kDefaultTimeoutSec;
+    // A lower limit above the upper one would keep no picture at all.
+    if (params.maxSizeK != 0 && params.minSizeK > params.maxSizeK) {
+      params.minSizeK = defaults.minSizeK;
+      params.maxSizeK = defaults.maxSizeK;
+    }
     block.SetParams(kind, params);
+
+    const SaveRule rule = block.Rule(kind);
+    block.SetSources(kind, rule.nameSource <= NAME_ADDRESS ? rule.nameSource : quint8(NAME_DESCRIPTION),
+                     rule.folderSource <= FOLDER_NONE ? rule.folderSource : quint8(FOLDER_ALBUM_NAME));
   }
 }
 
@@ -63,7 +75,7 @@ quint8 CodingMode(const QString& value) {
 void LoadSettingsFile(const QString& programFolder, SettingsBlock& block) {
   block = SettingsBlock();
   const ReadResult read = ReadSettingsImage(programFolder + QString::fromUtf16(kSettingsFileName), block);
-  RepairParams(block);
+  RepairRecords(block);
   if (read != ReadResult::Read) ApplyFirstRunDefaults(block);
   // A file that exists but could not be read is left alone rather than
   // overwritten with defaults.

@@ -19,12 +19,27 @@ QString LowerCodeUnits(QString text) {
   return text;
 }
 
+// True when a spreadsheet would take the field for a formula: it starts
+// with "=", "+", "-" or "@" (also after blanks), or with a tab or a
+// carriage return.
+bool ReadsAsFormula(const QString& text) {
+  if (text.startsWith(u'\t') || text.startsWith(u'\r')) return true;
+  for (QChar c : text) {
+    if (c == u' ') continue;
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@';
+  }
+  return false;
+}
+
 // Fields are never quoted: apostrophes go, quotes double, and a comma is
 // fenced by apostrophes so that spreadsheet readers keep it in the field.
+// Site text that would read as a formula gets a leading apostrophe, which
+// spreadsheets take as "text follows".
 QString CsvField(QString text) {
   text.remove(QLatin1Char('\''));
   text.replace(QLatin1Char('"'), QLatin1String("\"\""));
   text.replace(QLatin1Char(','), QLatin1String("','"));
+  if (ReadsAsFormula(text)) text.prepend(QLatin1Char('\''));
   return text;
 }
 

@@ -11,10 +11,13 @@ namespace {
 
 constexpr qsizetype kFallbackLength = 1000;
 
+// Reserved characters of file systems, and every control character but the
+// tab (which becomes "_"): a NUL would cut the name short where the system
+// reads it, and escape sequences have no place in a folder name.
 bool IsDroppedFromName(QChar c) {
-  switch (c.unicode()) {
-    case u'\r':
-    case u'\n':
+  const char16_t unit = c.unicode();
+  if ((unit < 0x20 && unit != u'\t') || unit == 0x7F) return true;
+  switch (unit) {
     case u'\\':
     case u'/':
     case u':':
@@ -24,7 +27,6 @@ bool IsDroppedFromName(QChar c) {
     case u'<':
     case u'>':
     case u'|':
-    case u'\a':
       return true;
     default:
       return false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "web/RequestFlags.h"
+#include "web/TransferLimits.h"
 
 namespace lumvane {
 namespace {
@@ -81,9 +82,12 @@ struct CurlTransfer::Callbacks {
       case HeaderEvent::InterimEnd:
         return length;
       case HeaderEvent::RedirectEnd:
+        // What follows is the next hop's connection and request: the
+        // connect time-out bounds it, as it does the first.
+        transfer.headerDeadline_ = Clock::now() + transfer.connectTimeout_;
+        return length;
       case HeaderEvent::FinalEnd:
-        transfer.phase_ = Phase::Body;
-        transfer.lastBodyData_ = Clock::now();
+        transfer.StartBody(Clock::now());
         return length;
       case HeaderEvent::Fail:
         break;
@@ -95,6 +99,7 @@ struct CurlTransfer::Callbacks {
     auto& transfer = *static_cast<CurlTransfer*>(self);
     const size_t length = size * count;
     transfer.lastBodyData_ = Clock::now();
+    transfer.bodyBytes_ += static_cast<qint64>(length);
     switch (transfer.receiver_->OnBodyData(QByteArrayView(data, static_cast<qsizetype>(length)))) {
       case BodyEvent::More:
         return length;
@@ -117,7 +122,7 @@ struct CurlTransfer::Callbacks {
     }
     if (downNow > transfer.downloaded_) {
       transfer.downloaded_ = downNow;
-      transfer.lastBodyData_ = Clock::now();
+      if (transfer.phase_ == Phase::Body) transfer.lastBodyData_ = Clock::now();
     }
     return 0;
   }
@@ -166,6 +171,7 @@ bool CurlTransfer::Run(const UrlRequest& request, unsigned flags, ResponseReceiv
   readTimeout_ = std::chrono::milliseconds(request.readTimeoutMs);
   uploaded_ = 0;
   downloaded_ = 0;
+  bodyBytes_ = 0;
   endMarkerSeen_ = false;
   const bool completed = curl_multi_add_handle(multi_, easy_) == CURLM_OK && Drive();
   curl_multi_remove_handle(multi_, easy_);  // a transfer still running ends here
@@ -178,6 +184,9 @@ bool CurlTransfer::Configure(const UrlRequest& request, unsigned flags) {
   const QByteArray url = EncodedHttpUrl(request.url);
   if (url.isEmpty()) return false;
   CURL* easy = easy_;
+  // curl keeps the cookie file names in a list that a reset forgets without
+  // freeing; clearing the option first frees it.
+  curl_easy_setopt(easy, CURLOPT_COOKIEFILE, nullptr);
   curl_easy_reset(easy);
   FreeLists();
   headerList_ = HeaderList(request.headers, flags);
@@ -195,6 +204,9 @@ bool CurlTransfer::Configure(const UrlRequest& request, unsigned flags) {
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // https addresses are checked against the system's certificates, always.
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   // Header text and Content-Length as HTTP/1.1 servers write them.
   curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
@@ -243,7 +255,9 @@ bool CurlTransfer::Drive() {
       }
       return Fail(TransferFailure::Connection);
     }
-    const Clock::duration left = TimeLeft(Clock::now());
+    const Clock::time_point now = Clock::now();
+    if (phase_ == Phase::Body && !KeepsMinimalRate(now)) return Fail(TransferFailure::TimedOut);
+    const Clock::duration left = TimeLeft(now);
     if (left <= Clock::duration::zero()) return Fail(TransferFailure::TimedOut);
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::min<Clock::duration>(left, kLongestPoll));
     if (curl_multi_poll(multi_, nullptr, 0, static_cast<int>(wait.count()), nullptr) != CURLM_OK)
@@ -258,9 +272,27 @@ CurlTransfer::Clock::duration CurlTransfer::TimeLeft(Clock::time_point now) cons
     case Phase::AwaitingHeaders:
       return headerDeadline_ - now;
     case Phase::Body:
-      return lastBodyData_ + readTimeout_ - now;
+      return std::min(lastBodyData_, rateWindowStart_) + readTimeout_ - now;
   }
   return Clock::duration::zero();
+}
+
+void CurlTransfer::StartBody(Clock::time_point now) {
+  phase_ = Phase::Body;
+  lastBodyData_ = now;
+  rateWindowStart_ = now;
+  rateWindowBytes_ = bodyBytes_;
+}
+
+bool CurlTransfer::KeepsMinimalRate(Clock::time_point now) {
+  if (now - rateWindowStart_ < readTimeout_) return true;
+  // Each window as long as the read time-out must bring its share of the
+  // minimal rate; a server that trickles a byte now and then fails.
+  const qint64 windowMs = std::chrono::duration_cast<std::chrono::milliseconds>(now - rateWindowStart_).count();
+  if ((bodyBytes_ - rateWindowBytes_) * 1000 < kMinBodyBytesPerSecond * windowMs) return false;
+  rateWindowStart_ = now;
+  rateWindowBytes_ = bodyBytes_;
+  return true;
 }
 
 }  // namespace lumvane

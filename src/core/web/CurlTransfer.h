@@ -1,8 +1,9 @@
 #pragma once
 // One libcurl easy handle driven by its own multi handle and poll loop, so
 // that every wait is bounded: the connection by connectTimeoutMs, the wait
-// for the response headers after sending by connectTimeoutMs, each wait for
-// body data by readTimeoutMs; the session's abort switch ends it at once.
+// for the response headers after sending (and each redirect's next hop) by
+// connectTimeoutMs, each wait for body data by readTimeoutMs, and the body as
+// a whole by a minimal rate; the session's abort switch ends it at once.
 // The handles (and so the open connection) are kept from one transfer to the
 // next.
 
@@ -39,6 +40,9 @@ class CurlTransfer {
   bool Drive();
   bool Fail(TransferFailure failure, const QString& detail = {});
   Clock::duration TimeLeft(Clock::time_point now) const;
+  void StartBody(Clock::time_point now);
+  // False when the body fell below the minimal rate over the last window.
+  bool KeepsMinimalRate(Clock::time_point now);
 
   void FreeLists();
 
@@ -58,6 +62,9 @@ class CurlTransfer {
   Clock::duration readTimeout_{};
   Clock::time_point headerDeadline_;
   Clock::time_point lastBodyData_;
+  Clock::time_point rateWindowStart_;
+  qint64 rateWindowBytes_ = 0;  // bodyBytes_ when the window started
+  qint64 bodyBytes_ = 0;        // of the final response
   qint64 uploaded_ = 0;
   qint64 downloaded_ = 0;
   bool endMarkerSeen_ = false;

@@ -12,10 +12,11 @@ namespace lumvane {
 class PageRepeatGuard {
  public:
   // Records the addresses of one page; false when none of them was new.
+  // Empty addresses (entries cut off) count as nothing new.
   bool AcceptPage(const QStringList& addresses) {
     bool fresh = false;
     for (const QString& address : addresses) {
-      if (!seen_.contains(address)) {
+      if (!address.isEmpty() && !seen_.contains(address)) {
         seen_.insert(address);
         fresh = true;
       }

@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "web/BodyMarkers.h"
+#include "web/TransferLimits.h"
 
 namespace lumvane {
 namespace {
 
-constexpr qsizetype kMaxPageBody = qsizetype(64) << 20;
 constexpr qsizetype kMaxReserve = qsizetype(8) << 20;
 
 int ParseStatus(QByteArrayView statusLine) {
@@ -70,17 +70,20 @@ HeaderEvent ResponseReceiver::OnHeaderLine(QByteArrayView line) {
     hopHeaders_ = line.toByteArray();
     hopStatus_ = ParseStatus(line);
     hopHasLocation_ = false;
+    hopDeflate_ = false;
     return HeaderEvent::Line;
   }
   hopHeaders_ += line;
   if (HasName(line, "Set-Cookie:")) setCookie = true;
   if (HasName(line, "Location:")) hopHasLocation_ = true;
+  if (HasName(line, "Content-Encoding:") && line.toByteArray().toLower().contains("deflate")) hopDeflate_ = true;
   if (line != "\r\n" && line != "\n") return HeaderEvent::Line;
 
   if (hopStatus_ < 200) return HeaderEvent::InterimEnd;
   responseHeaders = hopHeaders_;
   status = hopStatus_;
   gzip = responseHeaders.contains("gzip");
+  deflate = hopDeflate_;
   // Every 3xx with a Location is followed; should it not be, the transfer
   // fails anyway.
   if (hopStatus_ < 400 && hopStatus_ >= 300 && hopHasLocation_) return HeaderEvent::RedirectEnd;
@@ -131,8 +134,8 @@ BodyEvent ResponseReceiver::OnBodyData(QByteArrayView data) {
 BodyEvent ResponseReceiver::TakePageData(QByteArrayView data) {
   const qsizetype known = body.size();
   body.append(data);
-  if (!gzip) {
-    // Only the new bytes and a marker's length before them can hold a new
+  if (!gzip && !deflate) {
+    // Compressed bodies are cut once inflated. Only the new bytes and a marker's length before them can hold a new
     // occurrence.
     const bool dropped =
         DropThroughStartMarker(body, request_.startMarker, qMax<qsizetype>(0, known - request_.startMarker.size() + 1));

@@ -47,6 +47,7 @@ class ResponseReceiver {
   QByteArray responseHeaders;  // of the last complete response, as received
   QByteArray body;             // page bodies only, after the marker cuts
   bool gzip = false;
+  bool deflate = false;       // the final response's Content-Encoding names deflate
   bool setCookie = false;     // some response on the way set a cookie
   qint64 receivedLength = 0;  // body bytes of the final response
   int status = 0;             // of the last complete response
@@ -70,6 +71,7 @@ class ResponseReceiver {
   QByteArray hopHeaders_;
   int hopStatus_ = 0;
   bool hopHasLocation_ = false;
+  bool hopDeflate_ = false;
   std::unique_ptr<AtomicFile> file_;
   bool requiredFound_ = false;
   QByteArray requiredTail_;      // last bytes of the file body, for a required text split across pieces

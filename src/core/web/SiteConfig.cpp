@@ -10,6 +10,23 @@ void Override(QString& value, const CIni& ini, const QString& key) {
   if (!configured.isEmpty()) value = configured;
 }
 
+// A host value, optionally "http://" or "https://" (any letter case) and a
+// trailing "/" around the name. Anything else keeps the defaults.
+void OverrideHost(QString& host, QString& scheme, const CIni& ini, const QString& key) {
+  QString value = ini.GetString(QStringLiteral("hosts"), key);
+  QString newScheme = scheme;
+  const qsizetype separator = value.indexOf(u"://");
+  if (separator >= 0) {
+    newScheme = value.left(separator).toLower();
+    if (newScheme != u"http" && newScheme != u"https") return;
+    value.remove(0, separator + 3);
+  }
+  if (value.endsWith(u'/')) value.chop(1);
+  if (value.isEmpty() || value.contains(u'/')) return;
+  host = value;
+  scheme = newScheme;
+}
+
 bool IsPort(QStringView text) {
   if (text.isEmpty()) return true;  // curl's "any port"
   bool ok = false;
@@ -44,10 +61,10 @@ SiteConfig SiteConfig::Load(const QString& path) {
   SiteConfig config;
   const CIni ini(path);
   if (!ini.Exists()) return config;
-  Override(config.mainHost, ini, QStringLiteral("main"));
-  Override(config.pageHost, ini, QStringLiteral("page"));
-  Override(config.photoHost, ini, QStringLiteral("photo"));
-  Override(config.zhanHost, ini, QStringLiteral("zhan"));
+  OverrideHost(config.mainHost, config.mainScheme, ini, QStringLiteral("main"));
+  OverrideHost(config.pageHost, config.pageScheme, ini, QStringLiteral("page"));
+  OverrideHost(config.photoHost, config.photoScheme, ini, QStringLiteral("photo"));
+  OverrideHost(config.zhanHost, config.zhanScheme, ini, QStringLiteral("zhan"));
   Override(config.pageFragment, ini, QStringLiteral("page_fragment"));
   Override(config.zhanFragment, ini, QStringLiteral("zhan_fragment"));
   for (size_t i = 0; i < config.configEndpoints.size(); ++i) {
@@ -58,6 +75,20 @@ SiteConfig SiteConfig::Load(const QString& path) {
 }
 
 QString SiteConfig::DefaultPath(const QString& programFolder) { return programFolder + QStringLiteral("sites.ini"); }
+
+QString SiteConfig::Url(SiteHost host, const QString& path) const {
+  switch (host) {
+    case SiteHost::Main:
+      return mainScheme + u"://" + mainHost + path;
+    case SiteHost::Page:
+      return pageScheme + u"://" + pageHost + path;
+    case SiteHost::Photo:
+      return photoScheme + u"://" + photoHost + path;
+    case SiteHost::Zhan:
+      return zhanScheme + u"://" + zhanHost + path;
+  }
+  return {};
+}
 
 bool SiteConfig::AddConnectTo(const QString& mapping) {
   if (!IsConnectToMapping(mapping)) return false;

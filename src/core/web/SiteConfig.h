@@ -5,7 +5,7 @@
 //
 // sites.ini:
 //   [hosts]
-//   main = www.renren.com
+//   main = www.renren.com           ; or https://www.renren.com
 //   page = page.renren.com
 //   photo = photo.renren.com
 //   zhan = zhan.renren.com
@@ -17,7 +17,9 @@
 //   endpoint3 =
 //   [connect-to]
 //   www.renren.com:80 = 127.0.0.1:8080
-// Missing or empty host values keep their defaults; a [connect-to] line is
+// Missing or empty host values keep their defaults; a host value may carry
+// the scheme its addresses use ("http://" by default, or "https://"); a
+// [connect-to] line is
 // "HOST:PORT = ADDR:PORT" and stands for curl's HOST:PORT:ADDR:PORT.
 
 #include <QString>
@@ -25,6 +27,8 @@
 #include <array>
 
 namespace lumvane {
+
+enum class SiteHost { Main, Page, Photo, Zhan };
 
 class SiteConfig {
  public:
@@ -41,10 +45,18 @@ class SiteConfig {
   bool AddConnectTo(const QString& mapping);
   static bool IsConnectToMapping(const QString& mapping);
 
+  // The configured scheme and host of `host` + path, e.g.
+  // "http://photo.renren.com" + path.
+  QString Url(SiteHost host, const QString& path) const;
+
   QString mainHost = QStringLiteral("www.renren.com");
   QString pageHost = QStringLiteral("page.renren.com");
   QString photoHost = QStringLiteral("photo.renren.com");
   QString zhanHost = QStringLiteral("zhan.renren.com");
+  QString mainScheme = QStringLiteral("http");
+  QString pageScheme = QStringLiteral("http");
+  QString photoScheme = QStringLiteral("http");
+  QString zhanScheme = QStringLiteral("http");
   QString pageFragment = QStringLiteral("page.renren");
   QString zhanFragment = QStringLiteral("zhan.renren");
   std::array<QString, 3> configEndpoints;  // empty: none

@@ -16,9 +16,11 @@ bool UrlSource::Request(const UrlRequest& request, unsigned flags) { return Atte
 
 bool UrlSource::Attempt(const UrlRequest& request, unsigned flags, bool checkContent) {
   body.clear();
+  inflated_.clear();
   responseHeaders.clear();
   receivedLength = 0;
   gzip = false;
+  deflate = false;
   startMarker = request.startMarker;
   endMarker = request.endMarker;
 
@@ -29,6 +31,7 @@ bool UrlSource::Attempt(const UrlRequest& request, unsigned flags, bool checkCon
   responseHeaders = std::move(receiver.responseHeaders);
   body = std::move(receiver.body);
   gzip = receiver.gzip;
+  deflate = receiver.deflate;
   receivedLength = receiver.receivedLength;
   httpStatus = receiver.status;
   failure = good ? TransferFailure::None
@@ -36,6 +39,7 @@ bool UrlSource::Attempt(const UrlRequest& request, unsigned flags, bool checkCon
   if (!good && failure == TransferFailure::None) failure = TransferFailure::Connection;
   failureDetail = good || receiver.failure != TransferFailure::None ? QString() : transfer_->FailureDetail();
   if (receiver.setCookie) session_.SaveCookies();
+  if (request.outFile.isEmpty() && Compressed() && !DecodeCompressedBody(body, deflate, inflated_)) return false;
   return good;
 }
 
@@ -57,23 +61,15 @@ bool UrlSource::Get(const UrlRequest& request, unsigned flags) {
 bool UrlSource::PassesContentChecks(const UrlRequest& request, unsigned flags) const {
   // A file body was checked before it was put in place.
   if (!request.outFile.isEmpty() || (request.minBodyLength == 0 && request.requiredText.isEmpty())) return true;
-  QByteArray inflated;
-  const bool inflate = (flags & REQ_CACHE_WRITE) && gzip;
-  if (inflate) Inflate(body, inflated);
-  const QByteArray& bytes = inflate ? inflated : body;
+  const QByteArray& bytes = (flags & REQ_CACHE_WRITE) && Compressed() ? inflated_ : body;
   return quint64(bytes.size()) > request.minBodyLength &&
          (request.requiredText.isEmpty() || bytes.contains(request.requiredText));
 }
 
 void UrlSource::GetText(QString& text, unsigned mode) const {
-  QByteArray bytes;
-  if ((mode & TEXT_INFLATE) && gzip) {
-    Inflate(body, bytes);  // a broken stream still gives what inflated
-  } else {
-    bytes = body;
-  }
+  QByteArray bytes = (mode & TEXT_INFLATE) && Compressed() ? inflated_ : body;
   // The transfer leaves compressed bodies uncut.
-  if (gzip) {
+  if (Compressed()) {
     DropThroughStartMarker(bytes, startMarker);
     CutAtEndMarker(bytes, endMarker);
   }

@@ -35,7 +35,9 @@ class UrlSource {
   // outFile requests the bytes as received, checked before the file is put
   // in place).
   bool Get(const UrlRequest& request, unsigned flags);
-  // The body as text (TextMode bits in `mode`); never fails.
+  // The body as text (TextMode bits in `mode`); never fails. A compressed
+  // body is inflated when the mode asks; one that is no compressed stream
+  // is taken as it arrived.
   void GetText(QString& text, unsigned mode) const;
   // Body bytes of every later request are also added to `counter` as they
   // arrive (for a progress display); null stops it.
@@ -47,6 +49,7 @@ class UrlSource {
   QByteArray startMarker;
   QByteArray endMarker;
   bool gzip = false;          // the response headers hold "gzip"
+  bool deflate = false;       // the response's Content-Encoding names deflate
   qint64 receivedLength = 0;  // body bytes as they arrived, also when saved to a file
   // Why the last attempt failed (None after a success), the final HTTP
   // status (0 when no response came) and the transfer's own words.
@@ -57,10 +60,14 @@ class UrlSource {
  private:
   bool Attempt(const UrlRequest& request, unsigned flags, bool checkContent);
   bool PassesContentChecks(const UrlRequest& request, unsigned flags) const;
+  bool Compressed() const { return gzip || deflate; }
 
   HttpSession& session_;
   const std::unique_ptr<CurlTransfer> transfer_;
   std::atomic<qint64>* byteCounter_ = nullptr;
+  // A compressed page body inflated when it arrived, so that a body that
+  // inflates past the page limit fails the request.
+  QByteArray inflated_;
 };
 
 }  // namespace lumvane

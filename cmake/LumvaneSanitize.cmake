@@ -1,0 +1,16 @@
+# LUMVANE_SANITIZE: a list of sanitizers every target is built with, for
+# example "address;undefined". The tests then run with leak detection on and
+# stop at the first undefined behaviour; see docs/build.md.
+set(LUMVANE_SANITIZE "" CACHE STRING "Sanitizers for every target, e.g. address;undefined")
+
+set(LUMVANE_SANITIZER_TEST_ENV "")
+if(LUMVANE_SANITIZE)
+  list(JOIN LUMVANE_SANITIZE "," lumvane_sanitizers)
+  add_compile_options(-fsanitize=${lumvane_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${lumvane_sanitizers})
+  set(lumvane_suppressions ${CMAKE_CURRENT_LIST_DIR}/sanitizers)
+  set(LUMVANE_SANITIZER_TEST_ENV
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+    "LSAN_OPTIONS=suppressions=${lumvane_suppressions}/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${lumvane_suppressions}/ubsan.supp")
+endif()
