@@ -8,9 +8,9 @@ function(lumvane_target_defaults target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 
-# Fails the configure step when `target` reaches QtGui or QtWidgets through
-# any of its link dependencies.
-function(lumvane_forbid_gui target)
+# Sets `out_var` to everything `target` links, directly or through other
+# targets, as written in the link lists.
+function(lumvane_linked_items target out_var)
   set(pending ${target})
   set(seen "")
   while(pending)
@@ -19,9 +19,6 @@ function(lumvane_forbid_gui target)
       continue()
     endif()
     list(APPEND seen ${current})
-    if(current MATCHES "^Qt6?::(Gui|Widgets|OpenGL|WebEngine)")
-      message(FATAL_ERROR "${target} must not link ${current}: the core stays GUI-free")
-    endif()
     if(TARGET ${current})
       get_target_property(aliased ${current} ALIASED_TARGET)
       if(aliased)
@@ -37,4 +34,17 @@ function(lumvane_forbid_gui target)
       endforeach()
     endif()
   endwhile()
+  list(REMOVE_ITEM seen ${target})
+  set(${out_var} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Fails the configure step when `target` reaches QtGui or QtWidgets through
+# any of its link dependencies.
+function(lumvane_forbid_gui target)
+  lumvane_linked_items(${target} linked)
+  foreach(item IN LISTS linked)
+    if(item MATCHES "^Qt6?::(Gui|Widgets|OpenGL|WebEngine)")
+      message(FATAL_ERROR "${target} must not link ${item}: the core stays GUI-free")
+    endif()
+  endforeach()
 endfunction()

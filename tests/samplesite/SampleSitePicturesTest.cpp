@@ -252,3 +252,5 @@ void SampleSitePicturesTest::programListsDirectAddresses() {
 }
 
 }  // namespace lumvane
+
+QTEST_MAIN(lumvane::SampleSitePicturesTest)

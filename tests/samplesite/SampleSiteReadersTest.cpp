@@ -262,3 +262,5 @@ void SampleSiteReadersTest::zhanArchiveByTag() {
 }
 
 }  // namespace lumvane
+
+QTEST_GUILESS_MAIN(lumvane::SampleSiteReadersTest)

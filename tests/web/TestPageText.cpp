@@ -4,7 +4,6 @@
 #include <QStringEncoder>
 #include <QTest>
 
-#include "WebTestRunners.h"
 #include "WebTestSupport.h"
 #include "samplesite/Gzip.h"
 #include "support/FixtureServer.h"
@@ -30,6 +29,7 @@ class TestPageText : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void initTestCase() { tests::KeepProxiesOut(); }
   void getText_data();
   void getText();
   void inflate_data();
@@ -168,13 +168,7 @@ void TestPageText::inflateStopsAtAnInflationBomb() {
   QCOMPARE(out.size(), qsizetype(256) << 20);
 }
 
-namespace tests {
-int RunPageTextTests(int argc, char** argv) {
-  TestPageText test;
-  return QTest::qExec(&test, argc, argv);
-}
-}  // namespace tests
-
 }  // namespace lumvane
 
+QTEST_GUILESS_MAIN(lumvane::TestPageText)
 #include "TestPageText.moc"

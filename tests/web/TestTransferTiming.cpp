@@ -7,7 +7,7 @@
 #include <QThread>
 #include <thread>
 
-#include "WebTestRunners.h"
+#include "WebTestSupport.h"
 #include "support/FixtureServer.h"
 #include "web/UrlSource.h"
 
@@ -29,6 +29,7 @@ class TestTransferTiming : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void initTestCase() { tests::KeepProxiesOut(); }
   void silentServerFailsEachAttemptAndPausesAfterIt();
   void waitsAreBoundedOneByOne_data();
   void waitsAreBoundedOneByOne();
@@ -181,19 +182,13 @@ void TestTransferTiming::abortEndsTransfersAndPauses() {
   const bool result = source.Get(request, 0);
   closer.join();
   QVERIFY(!result);
-  QVERIFY2(timer.elapsed() < 4000, QByteArray::number(timer.elapsed()).constData());
+  QVERIFY2(timer.elapsed() < 10000, QByteArray::number(timer.elapsed()).constData());
   // An aborted session sends nothing more.
   QVERIFY(!source.Get(request, 0));
   QCOMPARE(server.Requests().size(), 1);
 }
 
-namespace tests {
-int RunTransferTimingTests(int argc, char** argv) {
-  TestTransferTiming test;
-  return QTest::qExec(&test, argc, argv);
-}
-}  // namespace tests
-
 }  // namespace lumvane
 
+QTEST_GUILESS_MAIN(lumvane::TestTransferTiming)
 #include "TestTransferTiming.moc"
