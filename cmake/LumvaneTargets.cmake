@@ -8,9 +8,9 @@ function(lumvane_target_defaults target)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 
-# Fails the configure step when `target` reaches, through any of its link
-# dependencies, a target whose name matches `pattern`; `why` ends the message.
-function(lumvane_forbid_links target pattern why)
+# Sets `out_var` to everything `target` links, directly or through other
+# targets, as written in the link lists.
+function(lumvane_linked_items target out_var)
   set(pending ${target})
   set(seen "")
   while(pending)
@@ -19,9 +19,6 @@ function(lumvane_forbid_links target pattern why)
       continue()
     endif()
     list(APPEND seen ${current})
-    if(current MATCHES "${pattern}")
-      message(FATAL_ERROR "${target} must not link ${current}: ${why}")
-    endif()
     if(TARGET ${current})
       get_target_property(aliased ${current} ALIASED_TARGET)
       if(aliased)
@@ -37,6 +34,19 @@ function(lumvane_forbid_links target pattern why)
       endforeach()
     endif()
   endwhile()
+  list(REMOVE_ITEM seen ${target})
+  set(${out_var} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Fails the configure step when `target` reaches, through any of its link
+# dependencies, a target whose name matches `pattern`; `why` ends the message.
+function(lumvane_forbid_links target pattern why)
+  lumvane_linked_items(${target} linked)
+  foreach(item IN LISTS linked)
+    if(item MATCHES "${pattern}")
+      message(FATAL_ERROR "${target} must not link ${item}: ${why}")
+    endif()
+  endforeach()
 endfunction()
 
 # The core's folders, lowest first. A folder may include headers of its own

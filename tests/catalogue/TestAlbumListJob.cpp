@@ -6,7 +6,6 @@
 #include <QTest>
 #include <optional>
 
-#include "CatalogueTestRunners.h"
 #include "app/ControlIds.h"
 #include "catalogue/AlbumListJob.h"
 #include "catalogue/CatalogueTexts.h"
@@ -255,9 +254,5 @@ void TestAlbumListJob::remembersAddressesThatFoundAlbums() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunAlbumListJobTests(int argc, char** argv) {
-  lumvane::TestAlbumListJob test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(lumvane::TestAlbumListJob)
 #include "TestAlbumListJob.moc"

@@ -5,7 +5,6 @@
 
 #include "CannedPages.h"
 #include "CatalogueChecks.h"
-#include "CatalogueTestRunners.h"
 #include "platform/Clock.h"
 #include "support/TestSession.h"
 
@@ -128,9 +127,5 @@ void TestAlbumNames::singleAlbumNameLimit() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunAlbumNameTests(int argc, char** argv) {
-  lumvane::TestAlbumNames test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(lumvane::TestAlbumNames)
 #include "TestAlbumNames.moc"

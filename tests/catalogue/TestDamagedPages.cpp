@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "CannedPages.h"
-#include "CatalogueTestRunners.h"
 #include "app/AlbumRecord.h"
 #include "support/SiteSession.h"
 
@@ -91,9 +90,5 @@ void TestDamagedPages::pagesCutShort() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunDamagedPageTests(int argc, char** argv) {
-  lumvane::TestDamagedPages test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(lumvane::TestDamagedPages)
 #include "TestDamagedPages.moc"

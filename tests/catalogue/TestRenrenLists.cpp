@@ -4,7 +4,6 @@
 #include <QTest>
 
 #include "CatalogueChecks.h"
-#include "CatalogueTestRunners.h"
 #include "app/ControlIds.h"
 #include "platform/Clock.h"
 #include "platform/PathSeparator.h"
@@ -226,9 +225,5 @@ void TestRenrenLists::missingAlbumAddsNothing() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunRenrenListTests(int argc, char** argv) {
-  lumvane::TestRenrenLists test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(lumvane::TestRenrenLists)
 #include "TestRenrenLists.moc"

@@ -6,7 +6,6 @@
 
 #include "CannedPages.h"
 #include "CatalogueChecks.h"
-#include "CatalogueTestRunners.h"
 #include "platform/PathSeparator.h"
 #include "samplesite/DemoZhanSite.h"
 #include "support/SiteSession.h"
@@ -136,9 +135,5 @@ void TestZhanArchive::pagesThatRepeatEndTheMonth() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunZhanArchiveTests(int argc, char** argv) {
-  lumvane::TestZhanArchive test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(lumvane::TestZhanArchive)
 #include "TestZhanArchive.moc"

@@ -107,9 +107,9 @@ void TestCli::csvIsGbkWithFencedCommas_data() {
   QTest::addColumn<QByteArray>("csv");
   QByteArray cities;
   QStringEncoder gbk("GBK");
-  for (const QString& line : {"0001,北京,   2,,,,", "0002,上海,   3,,,,", "0003,广州,   4,,,,", "0004,深圳,   2,,,,",
-                              "0005,杭州,   3,,,,", "0006,成都,   4,,,,", "0007,西安,   2,,,,"}) {
-    cities += QByteArray(gbk(line)) + "\r\n";
+  for (const char* line : {"0001,北京,   2,,,,", "0002,上海,   3,,,,", "0003,广州,   4,,,,", "0004,深圳,   2,,,,",
+                           "0005,杭州,   3,,,,", "0006,成都,   4,,,,", "0007,西安,   2,,,,"}) {
+    cities += QByteArray(gbk(QString::fromUtf8(line))) + "\r\n";
   }
   QTest::newRow("sample site") << QStringLiteral("http://www.renren.com/240000003") << false << cities;
   // Apostrophes go; a comma is fenced by apostrophes ("北京" in GBK).

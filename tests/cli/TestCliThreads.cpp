@@ -34,14 +34,14 @@ void TestCliThreads::threadsFlagPacesThePictures() {
   QFETCH(bool, oneAtATime);
   SampleSite site(BuildSampleSiteContent());
   QVERIFY(site.Start());
-  // The album "旅行 (1)": three pictures on the second picture host, each
-  // answered after a pause.
+  // The album "旅行 (1)": three pictures on the second picture host. Side
+  // by side, none is answered before all three are asked for.
   const SampleAlbum& album = *FindAlbum(*site.Content().FindUser(kV7UserId), 1100000102);
   FixtureServer pictures;
   for (const SamplePicture& picture : album.pictures) {
     FixtureScript script;
     script.body = *site.PictureBody(picture);
-    script.headerDelayMs = 1000;
+    if (!oneAtATime) script.holdUntilRequests = 3;
     pictures.Serve(picture.Path(), script);
   }
   QTemporaryDir folder;
@@ -51,13 +51,11 @@ void TestCliThreads::threadsFlagPacesThePictures() {
   QCOMPARE(result.exitCode, 0);
   const QList<FixtureRequest> requests = pictures.Requests();
   QCOMPARE(requests.size(), 3);
+  QCOMPARE(MostAtOnce(requests), oneAtATime ? 1 : 3);
+  if (!oneAtATime) return;
   for (qsizetype i = 1; i < requests.size(); ++i) {
     const qint64 gap = requests[i].atMs - requests[i - 1].atMs;
-    if (oneAtATime) {
-      QVERIFY2(gap >= 1900, qPrintable(QString::number(gap)));
-    } else {
-      QVERIFY2(gap < 700, qPrintable(QString::number(gap)));
-    }
+    QVERIFY2(gap >= 1900, qPrintable(QString::number(gap)));
   }
 }
 

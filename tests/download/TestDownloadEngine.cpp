@@ -73,13 +73,15 @@ class TestDownloadEngine : public QObject {
 void TestDownloadEngine::fewerPicturesThanThreadsStartEachOnce() {
   Rig rig;
   for (int i = 0; i < 3; ++i) {
-    rig.Add("/p" + QByteArray::number(i), QString::number(i) + u".jpg", Picture(Bytes(2000 + i, 'a' + i), 200));
+    FixtureScript script = Picture(Bytes(2000 + i, 'a' + i));
+    script.holdUntilRequests = 3;
+    rig.Add("/p" + QByteArray::number(i), QString::number(i) + u".jpg", script);
   }
   QVERIFY(rig.engine.Run(rig.batch, Params(5), rig.port, IDC_STATUS2));
   const auto requests = rig.server.Requests();
   QCOMPARE(requests.size(), 3);
   // All three ran side by side: none waited for another to finish.
-  for (const auto& request : requests) QVERIFY(request.atMs - requests.front().atMs < 150);
+  QCOMPARE(MostAtOnce(requests), 3);
   for (int i = 0; i < 3; ++i) QCOMPARE(rig.File(QString::number(i) + u".jpg"), Bytes(2000 + i, 'a' + i));
   QCOMPARE(requests.front().request.Header("Referer"), QByteArray("http://photo.example/album"));
   QCOMPARE(rig.port.TextHistory(IDC_STATUS2).last(), QStringLiteral("已下载3/3......"));
@@ -87,13 +89,17 @@ void TestDownloadEngine::fewerPicturesThanThreadsStartEachOnce() {
 
 void TestDownloadEngine::threadCountCapsPicturesInFlight() {
   Rig rig;
-  for (int i = 0; i < 4; ++i) rig.Add("/p" + QByteArray::number(i), QString::number(i) + u".jpg", Picture("x", 300));
+  for (int i = 0; i < 4; ++i) {
+    // The first two are answered only together; a third picture started
+    // early would show up during the pause.
+    FixtureScript script = Picture("x", 300);
+    script.holdUntilRequests = 2;
+    rig.Add("/p" + QByteArray::number(i), QString::number(i) + u".jpg", script);
+  }
   QVERIFY(rig.engine.Run(rig.batch, Params(2), rig.port, IDC_STATUS2));
   const auto requests = rig.server.Requests();
   QCOMPARE(requests.size(), 4);
-  // The third picture waits until one of the first two is done.
-  QVERIFY(requests[2].atMs - requests[0].atMs >= 250);
-  QVERIFY(requests[1].atMs - requests[0].atMs < 150);
+  QCOMPARE(MostAtOnce(requests), 2);
 }
 
 void TestDownloadEngine::singleThreadPausesBetweenPictures() {
@@ -102,12 +108,18 @@ void TestDownloadEngine::singleThreadPausesBetweenPictures() {
   QVERIFY(rig.engine.Run(rig.batch, Params(1), rig.port, IDC_STATUS2));
   const auto requests = rig.server.Requests();
   QCOMPARE(requests.size(), 2);
+  QVERIFY(requests[1].arrived > requests[0].finishing);
   QVERIFY(requests[1].atMs - requests[0].atMs >= 1900);
 
+  // Two threads neither pause nor wait for each other.
   Rig two;
-  for (int i = 0; i < 2; ++i) two.Add("/p" + QByteArray::number(i), QString::number(i) + u".jpg", Picture("x"));
+  for (int i = 0; i < 2; ++i) {
+    FixtureScript script = Picture("x");
+    script.holdUntilRequests = 2;
+    two.Add("/p" + QByteArray::number(i), QString::number(i) + u".jpg", script);
+  }
   QVERIFY(two.engine.Run(two.batch, Params(2), two.port, IDC_STATUS2));
-  QVERIFY(two.server.Requests()[1].atMs - two.server.Requests()[0].atMs < 1000);
+  QCOMPARE(MostAtOnce(two.server.Requests()), 2);
 }
 
 void TestDownloadEngine::fallBackOnlyAfterAnEmptyBody() {

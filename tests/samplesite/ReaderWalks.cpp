@@ -45,7 +45,7 @@ QStringList PiecesAfter(const QString& text, const QString& separator) {
   return pieces;
 }
 
-QString UnescapeU(const QString& text) {
+QString DecodeUEscapes(const QString& text) {
   QStringList pieces = text.split(QStringLiteral("\\u"));
   QString out = pieces.takeFirst();
   for (const QString& piece : pieces) {
@@ -84,7 +84,7 @@ std::vector<WalkedPicture> WalkAjaxPages(const SiteClient& client, const QString
     for (const QString& piece : pieces) {
       qsizetype at = 0;
       WalkedPicture picture{Unslash(Between(piece, QStringLiteral("\"largeUrl\":\""), u"\""_s, &at)),
-                            UnescapeU(Between(piece, QStringLiteral("\"title\":\""), u"\""_s, &at))};
+                            DecodeUEscapes(Between(piece, QStringLiteral("\"title\":\""), u"\""_s, &at))};
       const QString photoId = Between(piece, QStringLiteral("\"photoId\":\""), u"\""_s, &at);
       if (!picture.url.contains(u"original_"_s) && !picture.url.contains(u"xlarge_"_s)) {
         const QString large = client.Page(photoBase + u"/photo-" + photoId + u"/large?xtype=album");
@@ -117,7 +117,7 @@ std::vector<WalkedPicture> WalkPhotoPages(const SiteClient& client, const QStrin
       if (position >= 6553500) continue;
       qsizetype at = 0;
       WalkedPicture picture;
-      picture.title = UnescapeU(Between(piece, QStringLiteral("\"originTitle\":\""), u"\""_s, &at));
+      picture.title = DecodeUEscapes(Between(piece, QStringLiteral("\"originTitle\":\""), u"\""_s, &at));
       const QString large = Unslash(Between(piece, QStringLiteral("\"largeurl\":\""), u"\""_s, &at));
       next = Unslash(Between(piece, QStringLiteral("\"link\":\""), u"\""_s, &at));
       picture.url = Unslash(Between(piece, QStringLiteral("\"xLargeUrl\":\""), u"\""_s, &at));

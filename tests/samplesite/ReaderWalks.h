@@ -17,7 +17,7 @@ QString Between(const QString& text, const QString& start, const QString& end, q
 // Pieces after each occurrence of `separator` (the text before the first is
 // dropped).
 QStringList PiecesAfter(const QString& text, const QString& separator);
-QString UnescapeU(const QString& text);
+QString DecodeUEscapes(const QString& text);
 QString Unslash(QString text);
 
 struct WalkedPicture {

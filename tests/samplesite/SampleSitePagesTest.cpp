@@ -259,3 +259,5 @@ void SampleSitePagesTest::startupConfigFraming() {
 }
 
 }  // namespace lumvane
+
+QTEST_GUILESS_MAIN(lumvane::SampleSitePagesTest)

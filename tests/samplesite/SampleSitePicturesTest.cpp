@@ -211,7 +211,7 @@ void SampleSitePicturesTest::syntheticAlbumsAreListedAndServed() {
   for (int i = 0; i < 2; ++i) {
     const SyntheticAlbum& spec = options.syntheticAlbums[static_cast<size_t>(i)];
     qsizetype at = 0;
-    QCOMPARE(UnescapeU(Between(pieces[i], u"albumName\":\""_s, u"\""_s, &at)), spec.name);
+    QCOMPARE(DecodeUEscapes(Between(pieces[i], u"albumName\":\""_s, u"\""_s, &at)), spec.name);
     const QString albumId = Between(pieces[i], u"albumId\":\""_s, u"\""_s, &at);
     QCOMPARE(albumId, QString::number(kFirstSyntheticAlbumId + static_cast<quint64>(i)));
     QCOMPARE(Between(pieces[i], u"photoCount\":"_s, u","_s, &at), QString::number(spec.pictureCount));
@@ -252,3 +252,5 @@ void SampleSitePicturesTest::programListsDirectAddresses() {
 }
 
 }  // namespace lumvane
+
+QTEST_MAIN(lumvane::SampleSitePicturesTest)

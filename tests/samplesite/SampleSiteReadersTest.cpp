@@ -59,7 +59,7 @@ void SampleSiteReadersTest::v7ListCarriesEveryAlbum() {
     const QString& piece = pieces[i];
     qsizetype at = 0;
     QCOMPARE(Unslash(Between(piece, u"\""_s, u"\""_s, &at)), album.cover.Url());
-    QCOMPARE(UnescapeU(Between(piece, u"albumName\":\""_s, u"\""_s, &at)), album.name);
+    QCOMPARE(DecodeUEscapes(Between(piece, u"albumName\":\""_s, u"\""_s, &at)), album.name);
     QCOMPARE(Between(piece, u"albumId\":\""_s, u"\""_s, &at), QString::number(album.id));
     QCOMPARE(piece.indexOf(u"sourceControl\":4,", at) > 0, album.password);
     QCOMPARE(Between(piece, u"photoCount\":"_s, u","_s, &at), QString::number(album.reportedCount));
@@ -223,7 +223,7 @@ void SampleSiteReadersTest::zhanArchiveByMonth() {
         const ZhanPost& post = *expected[next++];
         QCOMPARE(post.month, month);
         QCOMPARE(piece.left(piece.indexOf(u"\\\"")).remove(u"feed"_s), QString::number(post.id));
-        QCOMPARE(UnescapeU(Between(piece, u"class=\\\"title\\\">"_s, u"<\\/"_s)), post.title);
+        QCOMPARE(DecodeUEscapes(Between(piece, u"class=\\\"title\\\">"_s, u"<\\/"_s)), post.title);
         const QString postUrl = u"http://zhan.renren.com/"_s + QString::fromLatin1(site.path) + u"?gid=" +
                                 QString::number(post.id) + u"&ajax=true";
         QCOMPARE(WalkZhanPost(client, postUrl), post.picture.Url());
@@ -262,3 +262,5 @@ void SampleSiteReadersTest::zhanArchiveByTag() {
 }
 
 }  // namespace lumvane
+
+QTEST_GUILESS_MAIN(lumvane::SampleSiteReadersTest)

@@ -15,6 +15,12 @@ size_t Append(char* data, size_t size, size_t count, void* target) {
   return size * count;
 }
 
+// libcurl's global set-up must run once, before any thread makes a handle.
+void InitCurlOnce() {
+  static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+  Q_UNUSED(code);
+}
+
 }  // namespace
 
 bool FetchResult::Compressed() const { return headers.toLower().contains("content-encoding: gzip"); }
@@ -28,7 +34,7 @@ QString FetchResult::Text() const {
   return QString::fromUtf8(bytes);
 }
 
-SiteClient::SiteClient(quint16 port) : port_(port) {}
+SiteClient::SiteClient(quint16 port) : port_(port) { InitCurlOnce(); }
 
 FetchResult SiteClient::Get(const QString& url, const QList<QByteArray>& headers, bool head) const {
   FetchResult result;

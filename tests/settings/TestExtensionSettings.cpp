@@ -2,7 +2,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "SettingsTestRunners.h"
 #include "settings/SettingsFile.h"
 
 namespace lumvane {
@@ -83,9 +82,5 @@ void TestExtensionSettings::missingFileKeepsTheBeforeReadingValues() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunExtensionSettingsTests(int argc, char** argv) {
-  lumvane::TestExtensionSettings test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(lumvane::TestExtensionSettings)
 #include "TestExtensionSettings.moc"

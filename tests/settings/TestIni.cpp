@@ -3,7 +3,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "SettingsTestRunners.h"
 #include "settings/Ini.h"
 
 namespace lumvane {
@@ -158,9 +157,5 @@ void TestIni::entriesInFileOrder() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunIniTests(int argc, char** argv) {
-  lumvane::TestIni test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(lumvane::TestIni)
 #include "TestIni.moc"

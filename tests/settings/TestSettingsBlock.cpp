@@ -1,7 +1,6 @@
 #include <QTest>
 
 #include "SettingsImage.h"
-#include "SettingsTestRunners.h"
 #include "settings/SettingsBlock.h"
 
 namespace lumvane {
@@ -204,9 +203,5 @@ void TestSettingsBlock::addHistory() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunSettingsBlockTests(int argc, char** argv) {
-  lumvane::TestSettingsBlock test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(lumvane::TestSettingsBlock)
 #include "TestSettingsBlock.moc"

@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "SettingsImage.h"
-#include "SettingsTestRunners.h"
 #include "settings/SettingsFile.h"
 
 namespace lumvane {
@@ -189,9 +188,5 @@ void TestSettingsFile::unreadableFileGivesFirstRunValues() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunSettingsFileTests(int argc, char** argv) {
-  lumvane::TestSettingsFile test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(lumvane::TestSettingsFile)
 #include "TestSettingsFile.moc"

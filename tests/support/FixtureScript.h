@@ -17,6 +17,7 @@ struct FixtureScript {
   qint64 announcedLength = kTrueLength;  // any other value is a lie told in Content-Length
 
   bool neverAnswer = false;   // read the request, then hold the connection silently
+  int holdUntilRequests = 0;  // answer once this many requests arrived in all (10 s at most)
   int headerDelayMs = 0;      // pause before the status line
   int chunkSize = 0;          // write the body in pieces of this size (0: at once)
   int chunkPauseMs = 0;       // pause before every piece, the first too

@@ -4,6 +4,17 @@
 
 namespace lumvane {
 
+int MostAtOnce(const QList<FixtureRequest>& requests) {
+  int most = 0;
+  for (const FixtureRequest& at : requests) {
+    const auto inHand = std::count_if(requests.begin(), requests.end(), [&](const FixtureRequest& other) {
+      return other.arrived <= at.arrived && (other.finishing < 0 || other.finishing > at.arrived);
+    });
+    most = std::max(most, int(inHand));
+  }
+  return most;
+}
+
 FixtureServer::FixtureServer()
     : server_([this](const HttpRequest& request, HttpResponder& responder) { Handle(request, responder); }) {
   clock_.start();
@@ -52,13 +63,21 @@ std::optional<FixtureDisconnect> FixtureServer::WaitForDisconnect(const QByteArr
 
 void FixtureServer::Handle(const HttpRequest& request, HttpResponder& responder) {
   FixtureScript script;
+  qsizetype index = 0;
   {
     std::lock_guard lock(mutex_);
-    requests_.append({request, clock_.elapsed()});
+    index = requests_.size();
+    requests_.append({request, clock_.elapsed(), events_++});
     script = Pick(request);
   }
   changed_.notify_all();
-  Play(request.target, script, responder);
+  if (script.holdUntilRequests > 0) WaitForRequests(script.holdUntilRequests, 10000);
+  Play(index, request.target, script, responder);
+}
+
+void FixtureServer::NoteFinishing(qsizetype index) {
+  std::lock_guard lock(mutex_);
+  requests_[index].finishing = events_++;
 }
 
 FixtureScript FixtureServer::Pick(const HttpRequest& request) {
@@ -73,7 +92,8 @@ FixtureScript FixtureServer::Pick(const HttpRequest& request) {
   return it->scripts[index];
 }
 
-void FixtureServer::Play(const QByteArray& target, const FixtureScript& script, HttpResponder& responder) {
+void FixtureServer::Play(qsizetype index, const QByteArray& target, const FixtureScript& script,
+                         HttpResponder& responder) {
   if (script.neverAnswer) {
     if (responder.Hold()) NoteDisconnect(target, 0);
     return;
@@ -81,11 +101,13 @@ void FixtureServer::Play(const QByteArray& target, const FixtureScript& script, 
   const bool plain = script.headerDelayMs == 0 && script.chunkSize == 0 && script.cutAfter < 0 &&
                      script.announcedLength == FixtureScript::kTrueLength;
   if (plain) {
+    NoteFinishing(index);
     if (!responder.Send(script.status, script.headers, script.body)) NoteDisconnect(target, 0);
     return;
   }
 
   if (script.headerDelayMs > 0 && !responder.Sleep(script.headerDelayMs)) return;
+  const qint64 end = script.cutAfter >= 0 ? std::min<qint64>(script.cutAfter, script.body.size()) : script.body.size();
   QByteArray head = HttpStatusLine(script.status);
   for (const HttpHeader& header : script.headers) head += header.name + ": " + header.value + "\r\n";
   if (script.announcedLength != FixtureScript::kNoLength) {
@@ -94,15 +116,16 @@ void FixtureServer::Play(const QByteArray& target, const FixtureScript& script, 
     head += "Content-Length: " + QByteArray::number(length) + "\r\n";
   }
   head += "\r\n";
+  if (end == 0) NoteFinishing(index);
   if (responder.ClientGone() || !responder.WriteRaw(head)) {
     NoteDisconnect(target, 0);
     return;
   }
 
-  const qint64 end = script.cutAfter >= 0 ? std::min<qint64>(script.cutAfter, script.body.size()) : script.body.size();
   const qint64 step = script.chunkSize > 0 ? script.chunkSize : std::max<qint64>(end, 1);
   for (qint64 at = 0; at < end; at += step) {
     if (script.chunkPauseMs > 0 && !responder.Sleep(script.chunkPauseMs)) return;
+    if (at + step >= end) NoteFinishing(index);
     if (responder.ClientGone() ||
         !responder.WriteRaw(QByteArrayView(script.body).sliced(at, std::min(step, end - at)))) {
       NoteDisconnect(target, at);

@@ -19,7 +19,17 @@ namespace lumvane {
 struct FixtureRequest {
   HttpRequest request;
   qint64 atMs = 0;  // since the server started
+  // Places in the one order of everything the server did, to compare
+  // requests without leaning on how fast the machine is: when the request
+  // arrived, and when the last piece of its answer was about to go out (a
+  // client cannot have the whole answer before then). -1: not (yet) so.
+  int arrived = 0;
+  int finishing = -1;
 };
+
+// The most requests that were in the server's hands at one time: arrived,
+// and the last piece of their answer not yet on its way.
+int MostAtOnce(const QList<FixtureRequest>& requests);
 
 struct FixtureDisconnect {
   QByteArray target;
@@ -59,7 +69,8 @@ class FixtureServer {
 
   void Handle(const HttpRequest& request, HttpResponder& responder);
   FixtureScript Pick(const HttpRequest& request);
-  void Play(const QByteArray& target, const FixtureScript& script, HttpResponder& responder);
+  void Play(qsizetype index, const QByteArray& target, const FixtureScript& script, HttpResponder& responder);
+  void NoteFinishing(qsizetype index);
   void NoteDisconnect(const QByteArray& target, qint64 bodyBytes);
 
   QElapsedTimer clock_;
@@ -68,6 +79,7 @@ class FixtureServer {
   QHash<QByteArray, Route> routes_;
   QList<FixtureRequest> requests_;
   QList<FixtureDisconnect> disconnects_;
+  int events_ = 0;
   HttpServer server_;  // last: stopped before the members its handler uses
 };
 

@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "TableFixture.h"
-#include "TableTestRunners.h"
 #include "table/GridCellBase.h"
 
 namespace lumvane {
@@ -203,13 +202,7 @@ void TestAlbumTable::exportCsvToUnopenablePath() {
   QVERIFY(!grid->ExportCsv(dir.path()));
 }
 
-namespace tests {
-int RunAlbumTableTests(int argc, char** argv) {
-  TestAlbumTable test;
-  return QTest::qExec(&test, argc, argv);
-}
-}  // namespace tests
-
 }  // namespace lumvane
 
+QTEST_GUILESS_MAIN(lumvane::TestAlbumTable)
 #include "TestAlbumTable.moc"

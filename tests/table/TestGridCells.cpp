@@ -1,7 +1,6 @@
 #include <QTest>
 
 #include "TableFixture.h"
-#include "TableTestRunners.h"
 #include "table/DefaultTextMeasurer.h"
 #include "table/GridCell.h"
 #include "table/GridImageList.h"
@@ -378,13 +377,7 @@ void TestGridCells::fitColumn() {
   QCOMPARE(grid->GetColumnWidth(col), width);
 }
 
-namespace tests {
-int RunGridCellsTests(int argc, char** argv) {
-  TestGridCells test;
-  return QTest::qExec(&test, argc, argv);
-}
-}  // namespace tests
-
 }  // namespace lumvane
 
+QTEST_GUILESS_MAIN(lumvane::TestGridCells)
 #include "TestGridCells.moc"

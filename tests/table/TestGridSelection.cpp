@@ -2,7 +2,6 @@
 #include <QTest>
 
 #include "TableFixture.h"
-#include "TableTestRunners.h"
 #include "table/GridCellBase.h"
 
 namespace lumvane {
@@ -219,13 +218,7 @@ void TestGridSelection::selectRowAndReveal() {
   QCOMPARE(observer.reveals.size(), 1);
 }
 
-namespace tests {
-int RunGridSelectionTests(int argc, char** argv) {
-  TestGridSelection test;
-  return QTest::qExec(&test, argc, argv);
-}
-}  // namespace tests
-
 }  // namespace lumvane
 
+QTEST_GUILESS_MAIN(lumvane::TestGridSelection)
 #include "TestGridSelection.moc"

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "TableFixture.h"
-#include "TableTestRunners.h"
 #include "table/GridCellBase.h"
 
 namespace lumvane {
@@ -196,13 +195,7 @@ void TestGridSort::unluckyOrderStaysNLogN() {
   QVERIFY2(adversary.comparisons < 20 * 35000, qPrintable(QString::number(adversary.comparisons)));
 }
 
-namespace tests {
-int RunGridSortTests(int argc, char** argv) {
-  TestGridSort test;
-  return QTest::qExec(&test, argc, argv);
-}
-}  // namespace tests
-
 }  // namespace lumvane
 
+QTEST_GUILESS_MAIN(lumvane::TestGridSort)
 #include "TestGridSort.moc"

@@ -1,6 +1,5 @@
 #include <QTest>
 
-#include "TextTestRunners.h"
 #include "text/CodePage.h"
 
 namespace lumvane {
@@ -104,9 +103,5 @@ void TestCodePage::isUtf8() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunCodePageTests(int argc, char** argv) {
-  lumvane::TestCodePage test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_APPLESS_MAIN(lumvane::TestCodePage)
 #include "TestCodePage.moc"

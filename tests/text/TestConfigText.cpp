@@ -1,6 +1,5 @@
 #include <QTest>
 
-#include "TextTestRunners.h"
 #include "text/ConfigText.h"
 
 namespace lumvane {
@@ -67,9 +66,5 @@ void TestConfigText::randomTextFormat() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunConfigTextTests(int argc, char** argv) {
-  lumvane::TestConfigText test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_APPLESS_MAIN(lumvane::TestConfigText)
 #include "TestConfigText.moc"

@@ -1,6 +1,5 @@
 #include <QTest>
 
-#include "TextTestRunners.h"
 #include "platform/Clock.h"
 #include "text/FileNameText.h"
 
@@ -116,9 +115,5 @@ void TestFileNameText::sanitizeFileNameTimeStampFallback() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunFileNameTextTests(int argc, char** argv) {
-  lumvane::TestFileNameText test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_APPLESS_MAIN(lumvane::TestFileNameText)
 #include "TestFileNameText.moc"

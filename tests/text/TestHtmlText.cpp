@@ -1,6 +1,5 @@
 #include <QTest>
 
-#include "TextTestRunners.h"
 #include "text/HtmlText.h"
 
 namespace lumvane {
@@ -111,9 +110,5 @@ void TestHtmlText::unescapeU() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunHtmlTextTests(int argc, char** argv) {
-  lumvane::TestHtmlText test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_APPLESS_MAIN(lumvane::TestHtmlText)
 #include "TestHtmlText.moc"

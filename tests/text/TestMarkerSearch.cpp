@@ -1,6 +1,5 @@
 #include <QTest>
 
-#include "TextTestRunners.h"
 #include "text/MarkerSearch.h"
 
 namespace lumvane {
@@ -243,9 +242,5 @@ void TestMarkerSearch::splitText() {
 
 }  // namespace lumvane
 
-int lumvane::tests::RunMarkerSearchTests(int argc, char** argv) {
-  lumvane::TestMarkerSearch test;
-  return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_APPLESS_MAIN(lumvane::TestMarkerSearch)
 #include "TestMarkerSearch.moc"

@@ -5,7 +5,6 @@
 #include <QTest>
 #include <mutex>
 
-#include "WebTestRunners.h"
 #include "platform/LoopbackSocket.h"
 #include "samplesite/HttpServer.h"
 
@@ -211,13 +210,7 @@ void TestHttpServer::stopEndsHeldSleepingAndIdleConnections() {
   QCOMPARE(ReadAll(*idle), QByteArray());
 }
 
-namespace tests {
-int RunHttpServerTests(int argc, char** argv) {
-  TestHttpServer test;
-  return QTest::qExec(&test, argc, argv);
-}
-}  // namespace tests
-
 }  // namespace lumvane
 
+QTEST_GUILESS_MAIN(lumvane::TestHttpServer)
 #include "TestHttpServer.moc"

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <thread>
 
-#include "WebTestRunners.h"
 #include "WebTestSupport.h"
 #include "support/FixtureServer.h"
 #include "web/SiteConfig.h"
@@ -38,6 +37,7 @@ class TestHttpSession : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void initTestCase() { tests::KeepProxiesOut(); }
   void init();
   void cookieReachesOtherThreadsSessionsAndProcesses();
   void cookiesFromRedirectsAreKept();
@@ -161,13 +161,7 @@ void TestHttpSession::connectToSendsHostNamesToTheFixture() {
   QCOMPARE(log[1].request.target, QByteArray("/check?id=7"));
 }
 
-namespace tests {
-int RunHttpSessionTests(int argc, char** argv) {
-  TestHttpSession test;
-  return QTest::qExec(&test, argc, argv);
-}
-}  // namespace tests
-
 }  // namespace lumvane
 
+QTEST_GUILESS_MAIN(lumvane::TestHttpSession)
 #include "TestHttpSession.moc"

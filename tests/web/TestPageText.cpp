@@ -4,7 +4,6 @@
 #include <QStringEncoder>
 #include <QTest>
 
-#include "WebTestRunners.h"
 #include "WebTestSupport.h"
 #include "samplesite/Gzip.h"
 #include "support/FixtureServer.h"
@@ -30,6 +29,7 @@ class TestPageText : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void initTestCase() { tests::KeepProxiesOut(); }
   void getText_data();
   void getText();
   void inflate_data();
@@ -202,13 +202,7 @@ void TestPageText::inflateStopsAtAnInflationBomb() {
   QCOMPARE(text, QStringLiteral("<p>small</p>"));
 }
 
-namespace tests {
-int RunPageTextTests(int argc, char** argv) {
-  TestPageText test;
-  return QTest::qExec(&test, argc, argv);
-}
-}  // namespace tests
-
 }  // namespace lumvane
 
+QTEST_GUILESS_MAIN(lumvane::TestPageText)
 #include "TestPageText.moc"

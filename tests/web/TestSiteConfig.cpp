@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "WebTestRunners.h"
 #include "web/HostAddress.h"
 #include "web/SiteConfig.h"
 
@@ -104,13 +103,7 @@ void TestSiteConfig::resolveHostAddress() {
   QCOMPARE(ResolveHostAddress(name), address);
 }
 
-namespace tests {
-int RunSiteConfigTests(int argc, char** argv) {
-  TestSiteConfig test;
-  return QTest::qExec(&test, argc, argv);
-}
-}  // namespace tests
-
 }  // namespace lumvane
 
+QTEST_GUILESS_MAIN(lumvane::TestSiteConfig)
 #include "TestSiteConfig.moc"

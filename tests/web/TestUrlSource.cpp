@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "WebTestRunners.h"
 #include "WebTestSupport.h"
 #include "samplesite/Gzip.h"
 #include "support/FixtureServer.h"
@@ -33,6 +32,7 @@ class TestUrlSource : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void initTestCase() { tests::KeepProxiesOut(); }
   void sizeLimits_data();
   void sizeLimits();
   void markersCutThePageWhileItStreams_data();
@@ -441,13 +441,7 @@ void TestUrlSource::resetKeepsChecksAndRetries() {
   QCOMPARE(request.retryDelaySec, quint8(3));
 }
 
-namespace tests {
-int RunUrlSourceTests(int argc, char** argv) {
-  TestUrlSource test;
-  return QTest::qExec(&test, argc, argv);
-}
-}  // namespace tests
-
 }  // namespace lumvane
 
+QTEST_GUILESS_MAIN(lumvane::TestUrlSource)
 #include "TestUrlSource.moc"
