@@ -15,10 +15,10 @@
 #include <functional>
 #include <vector>
 
-#include "context/AppContext.h"
 #include "app/HeadlessDialogPort.h"
 #include "app/LumvaneDlg.h"
 #include "catalogue/AlbumTableRows.h"
+#include "context/AppContext.h"
 #include "dialog/AlbumFilter.h"
 #include "grid/GridWidget.h"
 #include "table/MyGridCtrl.h"

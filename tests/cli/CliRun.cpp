@@ -17,10 +17,12 @@ QStringList Lines(const QByteArray& bytes) {
 
 }  // namespace
 
+QString CliPath() { return QStringLiteral(LUMVANE_CLI_PATH); }
+
 CliResult RunCli(const QString& folder, const QStringList& args) {
   QProcess process;
   process.setWorkingDirectory(folder);
-  process.start(QStringLiteral(LUMVANE_CLI_PATH), args);
+  process.start(CliPath(), args);
   CliResult result;
   if (!process.waitForFinished(kRunTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
     process.kill();

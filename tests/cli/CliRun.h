@@ -17,6 +17,8 @@ struct CliResult {
 
 // Runs `lumvane-cli args…` with `folder` as its current folder and waits
 // for it to end.
+// The lumvane-cli program the tests run.
+QString CliPath();
 CliResult RunCli(const QString& folder, const QStringList& args);
 
 // "--connect-to" options sending every host of the sample site to

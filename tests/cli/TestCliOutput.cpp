@@ -116,7 +116,7 @@ void TestCliOutput::terminalGetsOneLineRewritten() {
   QProcess cli;
   cli.setWorkingDirectory(folder.path());
   cli.setStandardErrorFile(terminal);
-  cli.start(QStringLiteral(LUMVANE_CLI_PATH),
+  cli.start(CliPath(),
             QStringList{"download", "http://www.renren.com/linxiaoxia", "out", "--albums", "1,2"} + Site());
   QVERIFY(cli.waitForFinished(60000));
   QCOMPARE(cli.exitCode(), 0);

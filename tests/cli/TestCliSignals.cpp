@@ -82,7 +82,7 @@ void TestCliSignals::signalStopsTheDownload() {
       ConnectToArgs(site_.Port(), album.pictures.front().host, slow.Port());
   QProcess cli;
   cli.setWorkingDirectory(folder.path());
-  cli.start(QStringLiteral(LUMVANE_CLI_PATH), download);
+  cli.start(CliPath(), download);
   QVERIFY(slow.WaitForRequests(2, 30000));
   for (int i = 0; i < signals; ++i) {
     ::kill(static_cast<pid_t>(cli.processId()), signal);

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "context/AppContext.h"
 #include "app/LumvaneDlg.h"
+#include "context/AppContext.h"
 #include "grid/GridWidget.h"
 #include "support/RecordingPort.h"
 #include "table/MyGridCtrl.h"
