@@ -5,6 +5,7 @@
 // console; tests record the calls. Every call may come from any thread.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace lumvane {
@@ -33,6 +34,11 @@ class DialogPort {
   virtual bool IsChecked(int id) = 0;
   // Selected item of a list control, -1 when none.
   virtual int CurrentIndex(int id) = 0;
+  // Replaces the items of a drop-down list (the source list 1002, the QQ
+  // sub-kind list 1035); nothing is selected afterwards.
+  virtual void SetListItems(int id, const QStringList& items) = 0;
+  // Selects item `index` of a list control (-1: none).
+  virtual void SetCurrentIndex(int id, int index) = 0;
 
   // Adds a suggestion to the address box (1001) or the save-path box (1000).
   virtual void AddCandidate(int id, const QString& text) = 0;
@@ -46,6 +52,12 @@ class DialogPort {
   // WM_OPEN_LOGIN: opens the sign-in window at `address` and returns when
   // the user has closed it (at once once closing began).
   virtual void OpenLogin(const QString& address) = 0;
+  // WM_STARTUP_DONE: the start-up configuration has been fetched; the
+  // window hides the splash and shows itself. Posted, never waits.
+  virtual void StartupDone() = 0;
+  // Ends the program with `exitCode` (a newer version was found). Posted,
+  // never waits; the window closes as it always does.
+  virtual void EndProgram(int exitCode) = 0;
   // WM_DOWNLOAD_DONE: an engine run ended.
   virtual void DownloadDone(qint64 elapsedSeconds, int total) = 0;
 

@@ -62,6 +62,27 @@ int HeadlessDialogPort::CurrentIndex(int id) {
   return controls_.value(id).currentIndex;
 }
 
+void HeadlessDialogPort::SetListItems(int id, const QStringList& items) {
+  std::lock_guard lock(mutex_);
+  Control& control = controls_[id];
+  control.items = items;
+  control.currentIndex = -1;
+}
+
+QStringList HeadlessDialogPort::ListItems(int id) {
+  std::lock_guard lock(mutex_);
+  return controls_.value(id).items;
+}
+
+void HeadlessDialogPort::SetCurrentIndex(int id, int index) {
+  std::lock_guard lock(mutex_);
+  controls_[id].currentIndex = index;
+}
+
+void HeadlessDialogPort::StartupDone() { startupDone_ = true; }
+
+void HeadlessDialogPort::EndProgram(int exitCode) { endCode_ = exitCode; }
+
 void HeadlessDialogPort::AddCandidate(int id, const QString& text) {
   std::lock_guard lock(mutex_);
   controls_[id].candidates.append(text);

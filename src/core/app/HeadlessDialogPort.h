@@ -29,6 +29,10 @@ class HeadlessDialogPort : public DialogPort {
   void SetChecked(int id, bool checked) override;
   bool IsChecked(int id) override;
   int CurrentIndex(int id) override;
+  void SetListItems(int id, const QStringList& items) override;
+  void SetCurrentIndex(int id, int index) override;
+  void StartupDone() override;
+  void EndProgram(int exitCode) override;
   void AddCandidate(int id, const QString& text) override;
   void ClearCandidates(int id) override;
   void WithTable(const std::function<void(CMyGridCtrl&)>& action) override;
@@ -42,6 +46,10 @@ class HeadlessDialogPort : public DialogPort {
   bool IsClosing() const { return closing_; }
   bool IsControlEnabled(int id);
   QStringList Candidates(int id);
+  QStringList ListItems(int id);
+  bool IsStartupDone() const { return startupDone_; }
+  // The exit code EndProgram asked for, or -1.
+  int EndRequested() const { return endCode_; }
 
  protected:
   // Called after a control's text changed, outside the lock.
@@ -63,6 +71,7 @@ class HeadlessDialogPort : public DialogPort {
     bool checked = false;
     int currentIndex = -1;
     QStringList candidates;
+    QStringList items;
   };
 
   std::mutex mutex_;
@@ -71,6 +80,8 @@ class HeadlessDialogPort : public DialogPort {
   CMyGridCtrl table_;
   std::mutex postMutex_;
   std::atomic<bool> closing_{false};
+  std::atomic<bool> startupDone_{false};
+  std::atomic<int> endCode_{-1};
   std::mutex closingMutex_;
   std::condition_variable closingBegan_;
 };
