@@ -13,7 +13,7 @@
 
 namespace lumvane {
 
-QString CAboutDlg::AboutLine() { return QStringLiteral("一次下载整本相册，支持人人网相册与小站。"); }
+QString CAboutDlg::AboutLine() { return QStringLiteral("一次下载整本相册：人人网相册与小站"); }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CAboutDlg"));
@@ -30,7 +30,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   version->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* about = new QLabel(AboutLine(), group);
   about->setObjectName(QString::number(IDC_ABOUT_LINE));
-  about->setWordWrap(true);
   controls_ = {{IDC_VERSION_LINE, version}, {IDC_ABOUT_LINE, about}};
 
   auto* lines = new QVBoxLayout;

@@ -5,12 +5,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 #include <limits>
 #include <optional>
+
+#include "dialog/NoticeBox.h"
 
 namespace lumvane {
 namespace {
@@ -110,7 +111,7 @@ CDlgDownSet::CDlgDownSet(const DownloadParams& params, QWidget* parent) : QDialo
 void CDlgDownSet::OnOk() {
   DownloadParams read = params_;
   if (!ReadParams(threads_->text(), timeout_->text(), minSize_->text(), maxSize_->text(), read)) {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("参数错误"));
+    ShowNotice(this, windowTitle(), QStringLiteral("参数错误"), QMessageBox::Warning);
     return;
   }
   params_ = read;

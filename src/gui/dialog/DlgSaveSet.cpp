@@ -6,10 +6,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include "dialog/NoticeBox.h"
 
 namespace lumvane {
 namespace {
@@ -78,7 +79,7 @@ CDlgSaveSet::CDlgSaveSet(const SaveRule& rule, QWidget* parent) : QDialog(parent
   QLineEdit* replaceTo = AddEdit(IDC_REPLACE_TO, rule.replaceTo);
   // The left edit has no label of its own: it is the text to be replaced.
   replaceFrom->setAccessibleName(QStringLiteral("被替换的文字"));
-  nameForm->addWidget(replaceFrom, 2, 0, 1, 2);
+  nameForm->addWidget(replaceFrom, 2, 1);
   AddLabel(nameForm, QStringLiteral("替换为"), replaceTo, 2, 2);
   nameForm->addWidget(replaceTo, 2, 3);
 
@@ -113,7 +114,7 @@ CDlgSaveSet::CDlgSaveSet(const SaveRule& rule, QWidget* parent) : QDialog(parent
   help->setFocusPolicy(Qt::TabFocus);
   controls_.insert(IDC_NAMING_HELP, help);
   connect(help, &QLabel::linkActivated, this,
-          [this] { QMessageBox::information(this, windowTitle(), NamingHelpText()); });
+          [this] { ShowNotice(this, windowTitle(), NamingHelpText(), QMessageBox::Information); });
 
   auto* ok = new QPushButton(QStringLiteral("确 定"), this);
   ok->setObjectName(QString::number(IDC_OK));
@@ -140,7 +141,7 @@ void CDlgSaveSet::OnOk() {
   // A group with nothing chosen (a stored value out of range) would store
   // a source no namer knows.
   if (name < 0 || folder < 0) {
-    QMessageBox::warning(this, windowTitle(), QStringLiteral("参数错误"));
+    ShowNotice(this, windowTitle(), QStringLiteral("参数错误"), QMessageBox::Warning);
     return;
   }
   const auto text = [this](int id) {
