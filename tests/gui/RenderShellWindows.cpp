@@ -47,7 +47,7 @@ bool SaveSplash(const QString& file) {
   backdrop.show();
   if (!QTest::qWaitForWindowExposed(&backdrop)) return false;
 
-  CSplashScreenEx splash(nullptr, SplashText(), 0, CSplashScreenEx::CSS_CENTERSCREEN);
+  CSplashScreenEx splash(nullptr, SplashText(), 0, CSS_CENTERSCREEN);
   splash.SetBitmap(SplashPicture(), kSplashTransparent);
   QFont font = splash.font();
   font.setPointSize(10);

@@ -26,8 +26,7 @@ class TestSplash : public QObject {
 
 namespace {
 
-constexpr unsigned kMainWindowStyle =
-    CSplashScreenEx::CSS_FADEIN | CSplashScreenEx::CSS_FADEOUT | CSplashScreenEx::CSS_CENTERSCREEN;
+constexpr unsigned kMainWindowStyle = CSS_FADEIN | CSS_FADEOUT | CSS_CENTERSCREEN;
 
 }  // namespace
 
@@ -69,8 +68,8 @@ void TestSplash::hiddenBy_data() {
   QTest::addColumn<unsigned>("style");
   QTest::newRow("its owner") << "Hide" << 0 << kMainWindowStyle;
   QTest::newRow("its time-out") << "wait" << 50 << kMainWindowStyle;
-  QTest::newRow("a click") << "click" << 0 << (kMainWindowStyle | CSplashScreenEx::CSS_HIDEONCLICK);
-  QTest::newRow("a key") << "key" << 0 << (kMainWindowStyle | CSplashScreenEx::CSS_HIDEONCLICK);
+  QTest::newRow("a click") << "click" << 0 << (kMainWindowStyle | CSS_HIDEONCLICK);
+  QTest::newRow("a key") << "key" << 0 << (kMainWindowStyle | CSS_HIDEONCLICK);
 }
 
 void TestSplash::hiddenBy() {

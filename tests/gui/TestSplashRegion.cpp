@@ -93,6 +93,10 @@ void TestSplashRegion::splashPictureIsShaped() {
   for (QPoint kept : {QPoint(150, 100), QPoint(40, 5), QPoint(2, 90), QPoint(297, 90)}) {
     QVERIFY2(shape.contains(kept), qPrintable(QStringLiteral("%1,%2").arg(kept.x()).arg(kept.y())));
   }
+  // The same picture as a resource, for code that loads it as a file.
+  const QImage resource(QStringLiteral(":/splash.png"));
+  QCOMPARE(resource.size(), picture.size());
+  QCOMPARE(BitmapToRegion(resource, kSplashTransparent, 0), shape);
 }
 
 }  // namespace lumvane

@@ -17,19 +17,18 @@ class QPropertyAnimation;
 
 namespace lumvane {
 
+// Style bits of the splash.
+inline constexpr unsigned CSS_FADEIN = 0x01;        // fade in when shown (500 ms)
+inline constexpr unsigned CSS_FADEOUT = 0x02;       // fade out when hidden (200 ms)
+inline constexpr unsigned CSS_SHADOW = 0x04;        // left to the window manager here
+inline constexpr unsigned CSS_CENTERSCREEN = 0x08;  // centred on the screen
+inline constexpr unsigned CSS_CENTERPARENT = 0x10;  // centred over the owner (without CSS_CENTERSCREEN)
+inline constexpr unsigned CSS_HIDEONCLICK = 0x20;   // a click or a key hides it
+
 class CSplashScreenEx : public QWidget {
   Q_OBJECT
 
  public:
-  // Style bits.
-  enum : unsigned {
-    CSS_FADEIN = 0x01,        // fade in when shown (500 ms)
-    CSS_FADEOUT = 0x02,       // fade out when hidden (200 ms)
-    CSS_SHADOW = 0x04,        // left to the window manager here
-    CSS_CENTERSCREEN = 0x08,  // centred on the screen
-    CSS_CENTERPARENT = 0x10,  // centred over the owner (without CSS_CENTERSCREEN)
-    CSS_HIDEONCLICK = 0x20,   // a click or a key hides it
-  };
   static constexpr int kFadeInMs = 500;
   static constexpr int kFadeOutMs = 200;
 
