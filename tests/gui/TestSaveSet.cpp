@@ -20,6 +20,8 @@ class TestSaveSet : public QObject {
  private Q_SLOTS:
   void showsTheRule();
   void okStoresWhatWasTyped();
+  void textsAreCutToWholeCharacters_data();
+  void textsAreCutToWholeCharacters();
   void nothingChosenIsRefused();
   void escapeLeavesTheRule();
   void helpLinkShowsTheNamingHelp();
@@ -48,7 +50,11 @@ void Retype(QLineEdit* edit, const QString& text) {
   QTest::mouseClick(edit, Qt::LeftButton);
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(edit, Qt::Key_Delete);
-  for (QChar c : text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text.mid(i, units), Qt::NoModifier);
+    i += units - 1;
+  }
 }
 
 void ShowAndWait(QDialog& dialog) {
@@ -75,8 +81,7 @@ void TestSaveSet::showsTheRule() {
 void TestSaveSet::okStoresWhatWasTyped() {
   CDlgSaveSet dialog(StoredRule(), nullptr);
   ShowAndWait(dialog);
-  const QString fifty = QStringLiteral("前缀").repeated(25);
-  Retype(Edit(dialog, CDlgSaveSet::IDC_PREFIX), fifty);
+  Retype(Edit(dialog, CDlgSaveSet::IDC_PREFIX), QStringLiteral("?2_"));
   Retype(Edit(dialog, CDlgSaveSet::IDC_SUFFIX), QString());
   Retype(Edit(dialog, CDlgSaveSet::IDC_FOLDER_SUFFIX), QStringLiteral("_?1"));
   QTest::mouseClick(dialog.Control(CDlgSaveSet::IDC_NAME_ADDRESS), Qt::LeftButton);
@@ -85,7 +90,7 @@ void TestSaveSet::okStoresWhatWasTyped() {
 
   QCOMPARE(dialog.result(), int(QDialog::Accepted));
   const SaveRule rule = dialog.Rule();
-  QCOMPARE(rule.prefix, fifty.left(38));
+  QCOMPARE(rule.prefix, QStringLiteral("?2_"));
   QCOMPARE(rule.suffix, QString());
   QCOMPARE(rule.replaceFrom, QStringLiteral("旧"));
   QCOMPARE(rule.folderPrefix, QStringLiteral("人人_"));
@@ -93,6 +98,26 @@ void TestSaveSet::okStoresWhatWasTyped() {
   QCOMPARE(int(rule.nameSource), int(NAME_ADDRESS));
   QCOMPARE(int(rule.folderSource), int(FOLDER_ALBUM_NAME));
   QCOMPARE(rule.options, StoredRule().options);
+}
+
+void TestSaveSet::textsAreCutToWholeCharacters_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("stored");
+  const QString emoji = QStringLiteral("😀");
+  QTest::newRow("50 characters") << QStringLiteral("前缀").repeated(25) << QStringLiteral("前缀").repeated(19);
+  QTest::newRow("a pair that fits") << QString(36, u'x') + emoji << QString(36, u'x') + emoji;
+  QTest::newRow("a pair across the limit") << QString(37, u'x') + emoji << QString(37, u'x');
+}
+
+void TestSaveSet::textsAreCutToWholeCharacters() {
+  QFETCH(QString, typed);
+  QFETCH(QString, stored);
+  CDlgSaveSet dialog(StoredRule(), nullptr);
+  ShowAndWait(dialog);
+  Retype(Edit(dialog, CDlgSaveSet::IDC_FOLDER_PREFIX), typed);
+  QTest::mouseClick(dialog.Control(CDlgSaveSet::IDC_OK), Qt::LeftButton);
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+  QCOMPARE(dialog.Rule().folderPrefix, stored);
 }
 
 void TestSaveSet::nothingChosenIsRefused() {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "dialog/NoticeBox.h"
+#include "text/TextCut.h"
 
 namespace lumvane {
 namespace {
@@ -40,7 +41,7 @@ QString CDlgSaveSet::NamingHelpText() {
 }
 
 QLineEdit* CDlgSaveSet::AddEdit(int id, const QString& text) {
-  auto* edit = new QLineEdit(text.left(SaveRule::kRuleTextMax), this);
+  auto* edit = new QLineEdit(CutWhole(text, SaveRule::kRuleTextMax).toString(), this);
   edit->setObjectName(QString::number(id));
   edit->setMaxLength(SaveRule::kRuleTextMax);
   edit->setMinimumWidth(96);
@@ -145,7 +146,7 @@ void CDlgSaveSet::OnOk() {
     return;
   }
   const auto text = [this](int id) {
-    return static_cast<QLineEdit*>(controls_.value(id))->text().left(SaveRule::kRuleTextMax);
+    return CutWhole(static_cast<QLineEdit*>(controls_.value(id))->text(), SaveRule::kRuleTextMax).toString();
   };
   rule_.prefix = text(IDC_PREFIX);
   rule_.suffix = text(IDC_SUFFIX);
