@@ -76,10 +76,9 @@ bool BorrowBrowserCookies(CliSession& session, const CliOptions& options) {
   QString name;
   ParseBrowserSpec(options.cookiesFromBrowser, name);
   QString error;
-  const QString profile =
-      FindFirefoxProfile(QDir::home().filePath(QStringLiteral(".mozilla/firefox")), name, error);
-  const BrowserCookieRead read = profile.isEmpty() ? BrowserCookieRead{{}, error, {}}
-                                                   : ReadFirefoxCookies(profile, SiteHosts(session.app.sites));
+  const QString profile = FindFirefoxProfile(QDir::home().filePath(QStringLiteral(".mozilla/firefox")), name, error);
+  const BrowserCookieRead read =
+      profile.isEmpty() ? BrowserCookieRead{{}, error, {}} : ReadFirefoxCookies(profile, SiteHosts(session.app.sites));
   if (!read.error.isEmpty()) {
     session.port.PrintError(u"lumvane-cli: --cookies-from-browser: " + read.error);
     return false;

@@ -190,14 +190,14 @@ SampleUser MakeDemoPrivateUser(PictureMint& mint) {
   user.profileName = "suwan";
   user.signInRequired = true;
   const quint64 base = 1500000000;
-  user.albums.push_back(Album(
-      mint, base + 1, QStringLiteral("仅好友可见"),
-      Pictures(mint, 12, QStringLiteral("好友"), 20 * kKilobyte, 60 * kKilobyte, kPrivatePictureHost),
-      PictureListShape::V7, kPrivatePictureHost));
-  user.albums.push_back(Album(
-      mint, base + 2, QStringLiteral("私人收藏"),
-      Pictures(mint, 4, QStringLiteral("收藏"), 20 * kKilobyte, 40 * kKilobyte, kPrivatePictureHost),
-      PictureListShape::V7, kPrivatePictureHost));
+  user.albums.push_back(
+      Album(mint, base + 1, QStringLiteral("仅好友可见"),
+            Pictures(mint, 12, QStringLiteral("好友"), 20 * kKilobyte, 60 * kKilobyte, kPrivatePictureHost),
+            PictureListShape::V7, kPrivatePictureHost));
+  user.albums.push_back(
+      Album(mint, base + 2, QStringLiteral("私人收藏"),
+            Pictures(mint, 4, QStringLiteral("收藏"), 20 * kKilobyte, 40 * kKilobyte, kPrivatePictureHost),
+            PictureListShape::V7, kPrivatePictureHost));
   return user;
 }
 

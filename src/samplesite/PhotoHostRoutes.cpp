@@ -84,8 +84,8 @@ std::optional<SitePage> RoutePhoto(const SampleUser& user, quint64 pictureId, QB
   return std::nullopt;
 }
 
-std::optional<SitePage> RouteUserPage(const SampleSiteContent& content, const SampleUser& user,
-                                      QByteArrayView rest, const RequestTarget& target) {
+std::optional<SitePage> RouteUserPage(const SampleSiteContent& content, const SampleUser& user, QByteArrayView rest,
+                                      const RequestTarget& target) {
   QByteArrayView after;
   if (rest.startsWith("album-")) {
     const std::optional<quint64> albumId = LeadingId(rest.sliced(6), after);

@@ -45,7 +45,8 @@ bool IsSiteAddress(QByteArrayView address) {
 
 QByteArray NewSessionId() {
   QByteArray id;
-  for (int i = 0; i < 4; ++i) id += QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
+  for (int i = 0; i < 4; ++i)
+    id += QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
   return id;
 }
 

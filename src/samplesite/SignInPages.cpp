@@ -30,20 +30,21 @@ QString Page(const QString& title, const QString& body) {
 SitePage SignInPage(const SignInAccount& account, const QString& returnAddress, bool failed) {
   QString body = QStringLiteral("<div class=\"box\">\n<h2>登录人人网</h2>\n");
   if (failed) body += QStringLiteral("<p class=\"error\" id=\"error\">帐号或密码错误，请重新输入</p>\n");
-  body += u"<form id=\"loginForm\" method=\"post\" action=\"/login\">\n"
-          u"<input type=\"hidden\" name=\"origURL\" value=\"" +
-          HtmlText(returnAddress) +
-          u"\">\n"
-          u"<label class=\"field\" for=\"email\">帐号</label>"
-          u"<input type=\"text\" id=\"email\" name=\"email\" autocomplete=\"username\">\n"
-          u"<label class=\"field\" for=\"password\">密码</label>"
-          u"<input type=\"password\" id=\"password\" name=\"password\" autocomplete=\"current-password\">\n"
-          u"<label class=\"auto\"><input type=\"checkbox\" id=\"autoLogin\" name=\"autoLogin\" value=\"true\">"
-          u"下次自动登录</label>\n"
-          u"<button type=\"submit\" id=\"login\">登录</button>\n"
-          u"</form>\n"
-          u"<p class=\"demo\">示例帐号：" +
-          HtmlText(account.account) + u"　密码：" + HtmlText(account.password) + u"</p>\n</div>";
+  body +=
+      u"<form id=\"loginForm\" method=\"post\" action=\"/login\">\n"
+      u"<input type=\"hidden\" name=\"origURL\" value=\"" +
+      HtmlText(returnAddress) +
+      u"\">\n"
+      u"<label class=\"field\" for=\"email\">帐号</label>"
+      u"<input type=\"text\" id=\"email\" name=\"email\" autocomplete=\"username\">\n"
+      u"<label class=\"field\" for=\"password\">密码</label>"
+      u"<input type=\"password\" id=\"password\" name=\"password\" autocomplete=\"current-password\">\n"
+      u"<label class=\"auto\"><input type=\"checkbox\" id=\"autoLogin\" name=\"autoLogin\" value=\"true\">"
+      u"下次自动登录</label>\n"
+      u"<button type=\"submit\" id=\"login\">登录</button>\n"
+      u"</form>\n"
+      u"<p class=\"demo\">示例帐号：" +
+      HtmlText(account.account) + u"　密码：" + HtmlText(account.password) + u"</p>\n</div>";
   return {Page(QStringLiteral("人人网 - 登录"), body), "text/html", PageStyle{}};
 }
 

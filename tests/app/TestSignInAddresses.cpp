@@ -27,8 +27,7 @@ void TestSignInAddresses::everyEntryOpensItsSite_data() {
   QTest::newRow("NetEase") << int(ID_LOGIN_NETEASE) << "http://reg.163.com/";
   QTest::newRow("Renren") << int(ID_LOGIN_RENREN) << "http://www.renren.com";
   QTest::newRow("Yupoo") << int(ID_LOGIN_YUPOO) << "http://www.yupoo.com/account/login/";
-  QTest::newRow("Moko") << int(ID_LOGIN_MOKO)
-                        << "http://www.moko.cc/jsps/common/login.jsp?tourl=http%3A//www.moko.cc/";
+  QTest::newRow("Moko") << int(ID_LOGIN_MOKO) << "http://www.moko.cc/jsps/common/login.jsp?tourl=http%3A//www.moko.cc/";
   QTest::newRow("Sina Weibo") << int(ID_LOGIN_SINA_WEIBO) << "http://weibo.com";
   QTest::newRow("custom") << int(ID_LOGIN_CUSTOM) << "about:blank";
   QTest::newRow("Taobao, over https") << int(ID_LOGIN_TAOBAO) << "https://login.taobao.com/member/login.jhtml";

@@ -102,9 +102,9 @@ void TestCliBrowserCookies::initTestCase() {
     log_.append({request.Path(), request.Header("Cookie")});
   });
   QVERIFY(site_.Start());
-  const FetchResult signIn = SiteClient(site_.Port())
-                                 .Post(QStringLiteral("http://www.renren.com/login"),
-                                       "email=linxiaoxia&password=lumvane&autoLogin=true");
+  const FetchResult signIn =
+      SiteClient(site_.Port())
+          .Post(QStringLiteral("http://www.renren.com/login"), "email=linxiaoxia&password=lumvane&autoLogin=true");
   const QByteArray cookie = HeaderValue(signIn.headers, "Set-Cookie");
   session_ = cookie.mid(4, cookie.indexOf(';') - 4);
   QVERIFY(!session_.isEmpty());
@@ -154,9 +154,8 @@ void TestCliBrowserCookies::siteCookiesForOneRun() {
     std::lock_guard lock(logMutex_);
     log_.clear();
   }
-  const CliResult result =
-      RunCli(folder.path(), QStringList{"list", kPrivateProfile, "--cookies-from-browser", spec} +
-                                ConnectToArgs(site_.Port()));
+  const CliResult result = RunCli(folder.path(), QStringList{"list", kPrivateProfile, "--cookies-from-browser", spec} +
+                                                     ConnectToArgs(site_.Port()));
   QCOMPARE(result.exitCode, exitCode);
   QCOMPARE(result.outLines.size(), albums);
   const QList<QByteArray> sent = CookiesSentFor("/photo/240000005/albumlist/v7");

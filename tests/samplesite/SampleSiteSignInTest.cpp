@@ -97,10 +97,10 @@ void SampleSiteSignInTest::signInForm_data() {
   const QByteArray list = "http://photo.renren.com/photo/240000005/albumlist/v7?showAll=1";
   const QByteArray back = "&origURL=" + list.toPercentEncoding();
   QTest::newRow("back to the page asked for") << "email=linxiaoxia&password=lumvane" + back << list << false;
-  QTest::newRow("remembered for 30 days") << "email=+linxiaoxia+&password=lumvane&autoLogin=true" + back << list
-                                          << true;
+  QTest::newRow("remembered for 30 days")
+      << "email=+linxiaoxia+&password=lumvane&autoLogin=true" + back << list << true;
   QTest::newRow("no return address") << QByteArray("email=linxiaoxia&password=lumvane")
-                                      << QByteArray("http://www.renren.com/home") << false;
+                                     << QByteArray("http://www.renren.com/home") << false;
   QTest::newRow("a foreign return address goes home")
       << QByteArray("email=linxiaoxia&password=lumvane&origURL=http%3A%2F%2Fevil.example%2F")
       << QByteArray("http://www.renren.com/home") << false;

@@ -27,8 +27,8 @@ enum SignInCommand : int {
 };
 
 inline constexpr std::array<int, 12> kSignInCommands = {
-    ID_LOGIN_QQ,     ID_LOGIN_TENCENT_WEIBO, ID_LOGIN_BAIDU,  ID_LOGIN_NETEASE, ID_LOGIN_RENREN, ID_LOGIN_YUPOO,
-    ID_LOGIN_MOKO,   ID_LOGIN_SINA_WEIBO,    ID_LOGIN_CUSTOM, ID_LOGIN_TAOBAO,  ID_LOGIN_56,     ID_LOGIN_HUPU};
+    ID_LOGIN_QQ,   ID_LOGIN_TENCENT_WEIBO, ID_LOGIN_BAIDU,  ID_LOGIN_NETEASE, ID_LOGIN_RENREN, ID_LOGIN_YUPOO,
+    ID_LOGIN_MOKO, ID_LOGIN_SINA_WEIBO,    ID_LOGIN_CUSTOM, ID_LOGIN_TAOBAO,  ID_LOGIN_56,     ID_LOGIN_HUPU};
 
 // The page "自定义登录" starts on: a blank page, where the user types any
 // address.

@@ -90,9 +90,8 @@ struct HttpSession::Impl {
   // Under jarMutex: what goes into the file.
   QList<QByteArray> LinesToSave() const {
     QList<QByteArray> lines = CookieLines();
-    lines.removeIf([this](const QByteArray& line) {
-      return IsSessionCookieLine(line) && !fileSessionLines.contains(line);
-    });
+    lines.removeIf(
+        [this](const QByteArray& line) { return IsSessionCookieLine(line) && !fileSessionLines.contains(line); });
     return lines;
   }
 
