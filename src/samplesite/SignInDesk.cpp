@@ -106,8 +106,9 @@ void SignInDesk::ServeForm(const HttpRequest& request, HttpResponder& responder)
                         QString::fromUtf8(FormValue(request.body, "email")).trimmed() == content_.signIn.account &&
                         QString::fromUtf8(FormValue(request.body, "password")) == content_.signIn.password;
   if (!accepted) {
-    SendPage(SignInPage(content_.signIn, QString::fromUtf8(IsSiteAddress(back) ? back : QByteArray()), true), request,
-             responder);
+    SendPage(SignInPage(content_.signIn, QString::fromUtf8(IsSiteAddress(back) ? back : QByteArray()), true,
+                        QString::fromUtf8(FormValue(request.body, "email")).trimmed()),
+             request, responder);
     return;
   }
   SendSignedIn(IsSiteAddress(back) ? back : kHomeUrl, !FormValue(request.body, "autoLogin").isEmpty(), responder);

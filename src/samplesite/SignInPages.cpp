@@ -27,7 +27,8 @@ QString Page(const QString& title, const QString& body) {
 
 }  // namespace
 
-SitePage SignInPage(const SignInAccount& account, const QString& returnAddress, bool failed) {
+SitePage SignInPage(const SignInAccount& account, const QString& returnAddress, bool failed,
+                    const QString& typedAccount) {
   QString body = QStringLiteral("<div class=\"box\">\n<h2>登录人人网</h2>\n");
   if (failed) body += QStringLiteral("<p class=\"error\" id=\"error\">帐号或密码错误，请重新输入</p>\n");
   body +=
@@ -36,7 +37,9 @@ SitePage SignInPage(const SignInAccount& account, const QString& returnAddress, 
       HtmlText(returnAddress) +
       u"\">\n"
       u"<label class=\"field\" for=\"email\">帐号</label>"
-      u"<input type=\"text\" id=\"email\" name=\"email\" autocomplete=\"username\">\n"
+      u"<input type=\"text\" id=\"email\" name=\"email\" autocomplete=\"username\" value=\"" +
+      HtmlText(typedAccount) +
+      u"\">\n"
       u"<label class=\"field\" for=\"password\">密码</label>"
       u"<input type=\"password\" id=\"password\" name=\"password\" autocomplete=\"current-password\">\n"
       u"<label class=\"auto\"><input type=\"checkbox\" id=\"autoLogin\" name=\"autoLogin\" value=\"true\">"

@@ -10,8 +10,10 @@
 namespace lumvane {
 
 // The sign-in form. `returnAddress` goes back with the form (empty: the
-// signed-in page); `failed` adds the message of a refused sign-in.
-SitePage SignInPage(const SignInAccount& account, const QString& returnAddress, bool failed);
+// signed-in page). After a refused sign-in (`failed`) it says so and keeps
+// the account typed (`typedAccount`).
+SitePage SignInPage(const SignInAccount& account, const QString& returnAddress, bool failed,
+                    const QString& typedAccount = QString());
 // What a signed-in visitor sees on the main host: a greeting and the album
 // lists that need signing in.
 SitePage SignedInPage(const SampleSiteContent& content);

@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include "SignInDriver.h"
+#include "app/SignInAddresses.h"
 #include "login/CDlgWebOpen.h"
 #include "login/SignInContext.h"
 #include "samplesite/SampleContentBuilder.h"
@@ -28,10 +29,8 @@ int main(int argc, char** argv) {
   http.SetConnectTo(site.ConnectToMappings());
   SignInContext context(http, folder.path() + u'/');
   QStringList written;
-  const QString start =
-      QStringLiteral("http://www.renren.com/login?origURL=") +
-      QString::fromLatin1(
-          QByteArray("http://photo.renren.com/photo/240000005/albumlist/v7?showAll=1").toPercentEncoding());
+  // Where the menu's Renren entry opens it.
+  const QString start = SignInAddress(ID_LOGIN_RENREN, SiteConfig(), QString(), -1);
   DriveSignInWindow(nullptr, start, context, [&](CDlgWebOpen& window) {
     if (!WaitForLoads(window, 1)) return false;
     QTest::qWait(500);  // the first paint after the load

@@ -128,12 +128,13 @@ void TestSignInWindow::clipboardTextWithoutAnAddress() {
 
 void TestSignInWindow::enterOpensTheTypedAddress() {
   const QString profile = QStringLiteral("http://www.renren.com/suwan");
-  QString firstPage, secondPage;
+  QString firstPage, secondPage, shown;
   const int result =
-      DriveSignInWindow(nullptr, QStringLiteral("http://www.renren.com/login"), *context_, [&](CDlgWebOpen& window) {
+      DriveSignInWindow(nullptr, QStringLiteral("http://www.renren.com"), *context_, [&](CDlgWebOpen& window) {
         if (!WaitForLoads(window, 1)) return false;
         firstPage = PageText(window);
         auto* field = qobject_cast<QLineEdit*>(window.Control(CDlgWebOpen::IDC_WEB_ADDRESS));
+        shown = field->text();
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, profile);
@@ -143,6 +144,8 @@ void TestSignInWindow::enterOpensTheTypedAddress() {
         return window.Browser().url() == QUrl(profile) && window.isVisible();
       });
   QCOMPARE(result, int(QDialog::Rejected));
+  // The field follows the page, as a browser's address bar does.
+  QCOMPARE(shown, QStringLiteral("http://www.renren.com/"));
   // The real host names reached the sample site.
   QVERIFY2(firstPage.contains(u"登录人人网"), qPrintable(firstPage));
   QVERIFY2(secondPage.contains(u"苏晚"), qPrintable(secondPage));

@@ -9,6 +9,7 @@
 #include "samplesite/DemoRenrenUsers.h"
 #include "samplesite/SampleContentBuilder.h"
 #include "samplesite/SampleSite.h"
+#include "samplesite/SignInDesk.h"
 
 namespace lumvane {
 namespace {
@@ -121,6 +122,10 @@ void SampleSiteSignInTest::signInForm() {
     QVERIFY(cookie.isNull());
     QVERIFY(result.Text().contains(u"帐号或密码错误"));
     QVERIFY(result.Text().contains(u"id=\"loginForm\""));
+    // The account typed stays in its field.
+    const QByteArray typed = FormValue(form, "email");
+    QVERIFY(
+        result.Text().contains(u"name=\"email\" autocomplete=\"username\" value=\"" + QString::fromUtf8(typed) + u'"'));
     return;
   }
   QCOMPARE(result.status, 302L);

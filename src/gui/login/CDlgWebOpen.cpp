@@ -51,9 +51,21 @@ CDlgWebOpen::CDlgWebOpen(QWebEngineProfile& profile, QWidget* owner)
   setMinimumSize(X(120), Y(60));
 
   connect(open_, &QPushButton::clicked, this, &CDlgWebOpen::OnOpen);
+  connect(browser_, &QWebEngineView::urlChanged, this, &CDlgWebOpen::OnPageAddress);
 }
 
-void CDlgWebOpen::OnOpen() { browser_->Navigate(address_->text()); }
+void CDlgWebOpen::OnOpen() {
+  address_->setModified(false);
+  browser_->Navigate(address_->text());
+}
+
+void CDlgWebOpen::OnPageAddress(const QUrl& url) {
+  // The field follows the pages as a browser's does, but never overwrites
+  // what the user is typing.
+  if (address_->isModified() || url.isEmpty()) return;
+  address_->setText(url.toString());
+  address_->setCursorPosition(0);
+}
 
 void CDlgWebOpen::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
@@ -66,6 +78,8 @@ void CDlgWebOpen::showEvent(QShowEvent* event) {
   } else {
     address_->setText(QGuiApplication::clipboard()->text());
   }
+  // The start of the address shows, as in a browser's address bar.
+  address_->setCursorPosition(0);
   address_->setFocus();
 }
 

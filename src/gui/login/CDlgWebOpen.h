@@ -10,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QUrl;
 class QWebEngineProfile;
 
 namespace lumvane {
@@ -41,6 +42,7 @@ class CDlgWebOpen : public QDialog {
 
  private:
   void OnOpen();
+  void OnPageAddress(const QUrl& url);
   void CentreOverOwner();
 
   QHash<int, QWidget*> controls_;
