@@ -19,6 +19,9 @@ fc-list :lang=zh | grep -qi 'wqy\|noto.*cjk' || echo "warning: no CJK font found
 # Chromium runs without its sandbox when started as root, and stays off the network.
 [ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:-} --disable-gpu --disable-background-networking --disable-component-update --no-first-run"
+# Chromium writes its profile after the program's temporary folder is gone.
+export TMPDIR=$(mktemp -d)
+trap 'rm -rf "$TMPDIR"' EXIT
 if command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "$program" "$out"
 else

@@ -20,7 +20,7 @@ QWebEngineProfile& SignInContext::Profile() {
   profile_ = std::make_unique<QWebEngineProfile>(QStringLiteral("sign-in"));
   const QString folder = programFolder_ + QStringLiteral("webengine/");
   profile_->setPersistentStoragePath(folder + QStringLiteral("storage"));
-  profile_->setCachePath(folder + QStringLiteral("cache"));
+  profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
   profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
   bridge_ = new CookieBridge(*profile_->cookieStore(), http_, profile_.get());
   return *profile_;
