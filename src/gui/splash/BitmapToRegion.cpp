@@ -1,0 +1,7 @@
+#include "splash/BitmapToRegion.h"
+
+namespace lumvane {
+
+QRegion BitmapToRegion(const QImage& image, QRgb /*transparent*/, QRgb /*tolerance*/) { return QRegion(image.rect()); }
+
+}  // namespace lumvane
