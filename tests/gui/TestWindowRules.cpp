@@ -1,0 +1,108 @@
+// The window's rules that need no window: the save folder a start in the
+// temporary folder gets, the menu's option toggles and how they look, and
+// where the sign-in entries open.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "settings/SaveRule.h"
+#include "settings/SiteKind.h"
+#include "web/SiteConfig.h"
+#include "window/MenuIds.h"
+#include "window/MenuOptions.h"
+#include "window/SignInAddresses.h"
+#include "window/StartupInput.h"
+
+using namespace lumvane;
+
+class TestWindowRules : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void startInTheTemporaryFolderSavesIntoDocuments_data() {
+    QTest::addColumn<QString>("program");  // relative to a scratch root
+    QTest::addColumn<bool>("inTemp");
+    QTest::newRow("in the temporary folder") << "tmp/unpacked/" << true;
+    QTest::newRow("the temporary folder itself") << "tmp/" << true;
+    QTest::newRow("a folder whose name only begins alike") << "tmpfiles/" << false;
+    QTest::newRow("elsewhere") << "home/user/" << false;
+  }
+  void startInTheTemporaryFolderSavesIntoDocuments() {
+    QFETCH(QString, program);
+    QFETCH(bool, inTemp);
+    QTemporaryDir root;
+    const QString base = root.path() + u'/';
+    const QString documents = base + u"Documents";
+    const QString saveFolder = FirstSaveFolder(base + program, base + u"tmp", documents);
+    QCOMPARE(saveFolder, inTemp ? QString(documents + u"/Tessarine/") : QString(base + program));
+    QCOMPARE(QDir(documents + u"/Tessarine").exists(), inTemp);
+  }
+
+  void optionToggles_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("skip old on") << int(ID_SKIP_OLD) << 0x0001 << 0x0041;
+    QTest::newRow("skip old off") << int(ID_SKIP_OLD) << 0x0041 << 0x0001;
+    QTest::newRow("Taobao main on clears description")
+        << int(ID_TAOBAO_MAIN) << int(OPT_TAOBAO_DESC | OPT_FIX_FORMAT) << int(OPT_TAOBAO_MAIN | OPT_FIX_FORMAT);
+    QTest::newRow("Taobao description on clears main")
+        << int(ID_TAOBAO_DESC) << int(OPT_TAOBAO_MAIN) << int(OPT_TAOBAO_DESC);
+    QTest::newRow("Taobao main off leaves description off") << int(ID_TAOBAO_MAIN) << int(OPT_TAOBAO_MAIN) << 0;
+    QTest::newRow("Yupoo large") << int(ID_YUPOO_LARGE) << 0 << int(OPT_YUPOO_LARGE);
+  }
+  void optionToggles() {
+    QFETCH(int, command);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QCOMPARE(ToggleOption(command, quint16(before)), std::optional<quint16>(quint16(after)));
+    QCOMPARE(ToggleOption(ID_DOWN_SET, quint16(before)), std::nullopt);
+  }
+
+  void siteItemsAreEnabledOnlyForTheirSite_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("site");
+    QTest::newRow("Taobao main") << int(ID_TAOBAO_MAIN) << int(SITE_TAOBAO);
+    QTest::newRow("Taobao description") << int(ID_TAOBAO_DESC) << int(SITE_TAOBAO);
+    QTest::newRow("Yupoo large") << int(ID_YUPOO_LARGE) << int(SITE_YUPOO);
+  }
+  void siteItemsAreEnabledOnlyForTheirSite() {
+    QFETCH(int, command);
+    QFETCH(int, site);
+    QVERIFY(!OptionItemLook(command, 0xffff, SITE_RENREN)->enabled);
+    QVERIFY(OptionItemLook(command, 0xffff, SITE_RENREN)->checked);
+    QVERIFY(OptionItemLook(command, 0, site)->enabled);
+    QVERIFY(OptionItemLook(ID_FIX_ORDER, 0, site)->enabled);
+  }
+
+  void qqSignInOpensTheTypedNumber_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("qqZone");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("a QQ number") << " 123456 " << true << "http://user.qzone.qq.com/123456";
+    QTest::newRow("letters") << "12ab" << true << "http://user.qzone.qq.com/";
+    QTest::newRow("QQ group albums chosen") << "123456" << false << "http://user.qzone.qq.com/";
+    QTest::newRow("empty") << "" << true << "http://user.qzone.qq.com/";
+  }
+  void qqSignInOpensTheTypedNumber() {
+    QFETCH(QString, typed);
+    QFETCH(bool, qqZone);
+    QFETCH(QString, address);
+    QCOMPARE(SignInAddress(ID_LOGIN_QQ, SiteConfig(), typed, qqZone), address);
+  }
+
+  void signInEntries() {
+    SiteConfig sites;
+    sites.mainHost = QStringLiteral("renren.test");
+    QCOMPARE(SignInAddress(ID_LOGIN_RENREN, sites, {}, true), QStringLiteral("http://renren.test"));
+    QCOMPARE(SignInAddress(ID_LOGIN_TAOBAO, sites, {}, true),
+             QStringLiteral("https://login.taobao.com/member/login.jhtml"));
+    QCOMPARE(SignInAddress(ID_LOGIN_MOKO, sites, {}, true),
+             QStringLiteral("http://www.moko.cc/jsps/common/login.jsp?tourl=http%3A//www.moko.cc/"));
+    QVERIFY(SignInAddress(ID_SKIP_OLD, sites, {}, true).isEmpty());
+  }
+};
+
+QTEST_APPLESS_MAIN(TestWindowRules)
+#include "TestWindowRules.moc"
