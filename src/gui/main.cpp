@@ -1,17 +1,15 @@
 #include <QApplication>
+#include <QStringList>
 #include <cstdio>
 
 #include "window/LumvaneApp.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  // Names the data folder a desktop start keeps the program's files in.
-  QApplication::setApplicationName(QStringLiteral("lumvane"));
-  QApplication::setApplicationVersion(QStringLiteral("14.12.29.01"));
-  // The window ends the program itself, with its exit code.
-  QApplication::setQuitOnLastWindowClosed(false);
-
-  const lumvane::AppParse parse = lumvane::ParseAppArguments(QApplication::arguments().mid(1));
+  // Read before the window system is asked for, so that --help and a
+  // mistyped option are answered in a terminal without a display.
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
+  const lumvane::AppParse parse = lumvane::ParseAppArguments(args);
   switch (parse.outcome) {
     case lumvane::AppParse::Outcome::Help:
     case lumvane::AppParse::Outcome::Version:
@@ -23,6 +21,13 @@ int main(int argc, char** argv) {
     case lumvane::AppParse::Outcome::Run:
       break;
   }
+
+  QApplication application(argc, argv);
+  // Names the data folder a desktop start keeps the program's files in.
+  QApplication::setApplicationName(QStringLiteral("lumvane"));
+  QApplication::setApplicationVersion(QStringLiteral("14.12.29.01"));
+  // The window ends the program itself, with its exit code.
+  QApplication::setQuitOnLastWindowClosed(false);
   lumvane::CLumvaneApp app(parse.options);
   if (!app.InitInstance()) {
     std::fputs("lumvane: the sample site could not start\n", stderr);

@@ -9,6 +9,7 @@
 #include "settings/SaveRule.h"
 #include "settings/SiteKind.h"
 #include "web/SiteConfig.h"
+#include "window/AppOptions.h"
 #include "window/MenuIds.h"
 #include "window/MenuOptions.h"
 #include "window/SignInAddresses.h"
@@ -90,6 +91,24 @@ class TestWindowRules : public QObject {
     QFETCH(bool, qqZone);
     QFETCH(QString, address);
     QCOMPARE(SignInAddress(ID_LOGIN_QQ, SiteConfig(), typed, qqZone), address);
+  }
+
+  void commandLine() {
+    AppParse parse = ParseAppArguments({"--connect-to", "www.renren.com:80:127.0.0.1:8080", "--sites=my.ini",
+                                        "--connect-to=a:80:127.0.0.1:81", "--cookies", "c.txt", "--demo"});
+    QCOMPARE(parse.outcome, AppParse::Outcome::Run);
+    QCOMPARE(parse.options.connectTo, (QStringList{"www.renren.com:80:127.0.0.1:8080", "a:80:127.0.0.1:81"}));
+    QCOMPARE(parse.options.sitesFile, QStringLiteral("my.ini"));
+    QCOMPARE(parse.options.cookieFile, QStringLiteral("c.txt"));
+    QVERIFY(parse.options.demo);
+    QVERIFY(!parse.options.fromDesktop);
+    QVERIFY(ParseAppArguments({"--from-desktop"}).options.fromDesktop);
+    for (const QStringList& wrong : {QStringList{"--threads", "3"}, QStringList{"http://x"}, QStringList{"--sites"}}) {
+      parse = ParseAppArguments(wrong);
+      QCOMPARE(parse.outcome, AppParse::Outcome::UsageError);
+      QVERIFY(parse.text.startsWith(QStringLiteral("lumvane: ")));
+    }
+    QVERIFY(ParseAppArguments({"--help"}).text.startsWith(QStringLiteral("Usage: lumvane")));
   }
 
   void signInEntries() {

@@ -36,7 +36,9 @@ AppParse ParseAppArguments(const QStringList& args) {
   }
   if (parser.isSet(help)) {
     parse.outcome = AppParse::Outcome::Help;
-    parse.text = parser.helpText();
+    // Read before the application object exists: the parser cannot know
+    // the program's name.
+    parse.text = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("lumvane"));
     return parse;
   }
   if (parser.isSet(version)) {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -140,6 +141,8 @@ CLumvaneWindow::CLumvaneWindow(CLumvaneDlg& dlg, DownloadContext& download, QtDi
       port_(port) {
   setObjectName(QStringLiteral("CLumvaneWindow"));
   setWindowTitle(dlg_.ProductName());
+  // The icon the desktop entry installs in the icon theme.
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("lumvane")));
   setAcceptDrops(true);
   BuildControls();
   BuildMenu();
