@@ -217,6 +217,8 @@ void CLumvaneWindow::OnFind() {
 }
 
 void CLumvaneWindow::OnFilter() {
+  // The filter rebuilds the rows a running conversion is still adding.
+  if (dlg_.ViewState != VIEW_IDLE) return;
   // The rows the search window found are about to go.
   if (find_) find_->hide();
   RunAlbumFilter(this, dlg_);
