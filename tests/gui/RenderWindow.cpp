@@ -1,6 +1,6 @@
 // Renders the window program as a person sees it, to PNG files in the
 // folder given: the main window before and after an album list and during
-// a download, the splash, both settings dialogs, the about box and the
+// a download and in the thumbnail view, the splash, both settings dialogs, the about box and the
 // search window. Runs against the bundled sample site
 // (scripts/render-window.sh).
 
@@ -78,6 +78,13 @@ int main(int argc, char** argv) {
   rig.WaitIdle();
   QTest::qWait(300);
   ok &= Save(&window, folder, QStringLiteral("main-window-albums"));
+
+  rig.Click(IDC_PREVIEW);
+  rig.WaitIdle();
+  QTest::qWait(300);
+  ok &= Save(&window, folder, QStringLiteral("main-window-thumbnails"));
+  rig.Click(IDC_PREVIEW);
+  rig.WaitIdle();
 
   DownloadParams params = rig.Dlg().Settings.Params(SITE_RENREN);
   params.threadCount = 1;

@@ -72,7 +72,10 @@ class TestWindowEndToEnd : public QObject {
     auto* address = qobject_cast<CComboBox2*>(rig.Control(IDC_ADDRESS));
     const QString owner = address->currentText();
     QVERIFY(owner.startsWith(QStringLiteral("http://")));
+    address->lineEdit()->clear();
+    QCOMPARE(rig.Port().ControlText(IDC_ADDRESS), QString());
     PasteInto(address, owner);
+    QCOMPARE(rig.Port().ControlText(IDC_ADDRESS), owner);
     QCOMPARE(address->currentText(), owner);
     PasteInto(qobject_cast<CComboBox2*>(rig.Control(IDC_SAVE_PATH)), rig.Folder() + u"saved/");
 
