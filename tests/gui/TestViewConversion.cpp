@@ -150,6 +150,29 @@ class TestViewConversion : public QObject {
     QVERIFY(preview->isChecked());
   }
 
+  void anAlbumListInTheThumbnailViewShowsCovers() {
+    AppOptions options;
+    options.demo = true;
+    WindowRig rig(options);
+    QVERIFY(rig.Start());
+    ModalAnswerer answerer;
+    rig.Click(IDC_PREVIEW);
+    QVERIFY(rig.WaitIdle());
+    rig.Click(IDC_GET_ALBUMS);
+    QVERIFY(rig.WaitIdle());
+    const int albums = rig.Dlg().Albums.Count();
+    QVERIFY(albums > 6);
+    const QStringList texts = CellTexts(rig);
+    QCOMPARE(texts.size(), albums);
+    QVERIFY(texts.front().startsWith(QStringLiteral("1.")));
+    QTRY_VERIFY(rig.Port().Pictures().Count() > 0);
+    QVERIFY(rig.Dlg().Albums.At(0).nThumbIndex >= 0);
+    // Search and filter stay gray: they work on list rows.
+    QTRY_VERIFY(rig.Control(IDC_EXPORT_LINK)->isEnabled());
+    QVERIFY(!rig.Control(IDC_FIND_LINK)->isEnabled());
+    QVERIFY(!rig.Control(IDC_FILTER_LINK)->isEnabled());
+  }
+
   void noConversionWhileAJobRuns() {
     AppOptions options;
     options.demo = true;
