@@ -2,6 +2,10 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "context/AppContext.h"
+#include "login/CDlgWebOpen.h"
+#include "login/SignInContext.h"
+#include "login/SignInWindow.h"
 #include "window/LumvaneApp.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +33,13 @@ int main(int argc, char** argv) {
   // The window ends the program itself, with its exit code.
   QApplication::setQuitOnLastWindowClosed(false);
   lumvane::CLumvaneApp app(parse.options);
+  // The sign-in browser, linked into the program beside the window's
+  // library. Run returns once the window has closed and every job ended,
+  // so nothing asks for the browser after it goes.
+  lumvane::SignInContext signIn(app.Context().Http(), app.ProgramFolder());
+  app.SetSignInWindow(
+      [&signIn](QWidget* owner, const QString& address) { lumvane::RunSignInWindow(owner, address, signIn); },
+      [&signIn] { signIn.CloseWindow(); });
   if (!app.InitInstance()) {
     std::fputs("lumvane: the sample site could not start\n", stderr);
     return 2;

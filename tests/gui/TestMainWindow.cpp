@@ -17,11 +17,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <atomic>
+#include <thread>
 
 #include "ModalAnswerer.h"
 #include "WindowRig.h"
 #include "app/ControlIds.h"
 #include "app/LumvaneDlg.h"
+#include "app/SignInAddresses.h"
 #include "app/SourceRecognition.h"
 #include "app/StartupThread.h"
 #include "port/QtDialogPort.h"
@@ -115,6 +117,7 @@ class TestMainWindow : public QObject {
   void droppedPathSetsTheSaveFolder();
   void enterPressesGetAlbumsAndEscapeCloses();
   void addressBoxMovesBesideTheQqList();
+  void signInEntriesAndJobsOpenTheSignInWindow();
 };
 
 void TestMainWindow::everyControlIdHasOneNamedWidget() {
@@ -350,6 +353,32 @@ void TestMainWindow::addressBoxMovesBesideTheQqList() {
   QTest::keyClick(source, Qt::Key_End);
   QTRY_VERIFY(qqKind->isHidden());
   QCOMPARE(address->geometry(), wide);
+}
+
+void TestMainWindow::signInEntriesAndJobsOpenTheSignInWindow() {
+  WindowRig rig;
+  QStringList opened;
+  int closed = 0;
+  rig.App().SetSignInWindow(
+      [&](QWidget* owner, const QString& address) {
+        QCOMPARE(owner, &rig.Window());
+        opened.append(address);
+      },
+      [&] { ++closed; });
+  QVERIFY(rig.Start());
+  rig.Port().SetControlText(IDC_ADDRESS, QStringLiteral(" 123456 "));
+  rig.Port().SetCurrentIndex(IDC_SOURCE, SITE_QQ);
+  ApplySourceSelection(rig.Dlg());
+  rig.Window().MenuAction(ID_LOGIN_QQ)->trigger();
+  rig.Window().MenuAction(ID_LOGIN_CUSTOM)->trigger();
+  // A reader's WM_OPEN_LOGIN, from its own thread.
+  std::thread reader([&] { rig.Port().OpenLogin(QStringLiteral("http://www.renren.com/")); });
+  QTRY_COMPARE(opened.size(), 3);
+  reader.join();
+  QCOMPARE(opened, (QStringList{"http://user.qzone.qq.com/123456", QString::fromLatin1(kCustomSignInPage),
+                                "http://www.renren.com/"}));
+  rig.Window().close();
+  QCOMPARE(closed, 1);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,6 +1,6 @@
 // The window's rules that need no window: the save folder a start in the
 // temporary folder gets, the menu's option toggles and how they look, and
-// where the sign-in entries open.
+// the program's command line.
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -8,11 +8,9 @@
 
 #include "settings/SaveRule.h"
 #include "settings/SiteKind.h"
-#include "web/SiteConfig.h"
 #include "window/AppOptions.h"
 #include "window/MenuIds.h"
 #include "window/MenuOptions.h"
-#include "window/SignInAddresses.h"
 #include "window/StartupInput.h"
 
 using namespace lumvane;
@@ -77,22 +75,6 @@ class TestWindowRules : public QObject {
     QVERIFY(OptionItemLook(ID_FIX_ORDER, 0, site)->enabled);
   }
 
-  void qqSignInOpensTheTypedNumber_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("qqZone");
-    QTest::addColumn<QString>("address");
-    QTest::newRow("a QQ number") << " 123456 " << true << "http://user.qzone.qq.com/123456";
-    QTest::newRow("letters") << "12ab" << true << "http://user.qzone.qq.com/";
-    QTest::newRow("QQ group albums chosen") << "123456" << false << "http://user.qzone.qq.com/";
-    QTest::newRow("empty") << "" << true << "http://user.qzone.qq.com/";
-  }
-  void qqSignInOpensTheTypedNumber() {
-    QFETCH(QString, typed);
-    QFETCH(bool, qqZone);
-    QFETCH(QString, address);
-    QCOMPARE(SignInAddress(ID_LOGIN_QQ, SiteConfig(), typed, qqZone), address);
-  }
-
   void commandLine() {
     AppParse parse = ParseAppArguments({"--connect-to", "www.renren.com:80:127.0.0.1:8080", "--sites=my.ini",
                                         "--connect-to=a:80:127.0.0.1:81", "--cookies", "c.txt", "--demo"});
@@ -109,17 +91,6 @@ class TestWindowRules : public QObject {
       QVERIFY(parse.text.startsWith(QStringLiteral("lumvane: ")));
     }
     QVERIFY(ParseAppArguments({"--help"}).text.startsWith(QStringLiteral("Usage: lumvane")));
-  }
-
-  void signInEntries() {
-    SiteConfig sites;
-    sites.mainHost = QStringLiteral("renren.test");
-    QCOMPARE(SignInAddress(ID_LOGIN_RENREN, sites, {}, true), QStringLiteral("http://renren.test"));
-    QCOMPARE(SignInAddress(ID_LOGIN_TAOBAO, sites, {}, true),
-             QStringLiteral("https://login.taobao.com/member/login.jhtml"));
-    QCOMPARE(SignInAddress(ID_LOGIN_MOKO, sites, {}, true),
-             QStringLiteral("http://www.moko.cc/jsps/common/login.jsp?tourl=http%3A//www.moko.cc/"));
-    QVERIFY(SignInAddress(ID_SKIP_OLD, sites, {}, true).isEmpty());
   }
 };
 

@@ -1,15 +1,21 @@
 #include "login/SignInWindow.h"
 
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
+#include <QDialog>
+
+#include "login/CDlgWebOpen.h"
+#include "login/SignInContext.h"
 
 namespace lumvane {
 
-// Until the embedded browser exists, the desktop's browser opens the
-// address (an empty one opens nothing) and the caller goes on at once.
-void OpenSignInWindow(QWidget* /*owner*/, const QString& address) {
-  if (!address.isEmpty()) QDesktopServices::openUrl(QUrl::fromUserInput(address));
+int RunSignInWindow(QWidget* owner, const QString& startAddress, SignInContext& context) {
+  if (context.open_) return QDialog::Rejected;
+  context.PushJar();
+  CDlgWebOpen window(context.Profile(), owner);
+  window.StartAddress = startAddress;
+  context.open_ = &window;
+  const int result = window.exec();
+  context.open_ = nullptr;
+  return result;
 }
 
 }  // namespace lumvane

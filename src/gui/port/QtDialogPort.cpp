@@ -338,6 +338,7 @@ void QtDialogPort::BeginClosing() {
   waitChanged_.notify_all();
   if (OnUiThread()) {
     for (QMessageBox* box : openBoxes_) box->reject();
+    if (closeLogin_) closeLogin_();
   }
 }
 

@@ -45,6 +45,8 @@ class QtDialogPort : public QObject, public DialogPort {
   void SetOwnerWindow(QWidget* owner) { owner_ = owner; }
   // Runs the sign-in window (modal) at an address; the window sets it.
   void SetLoginHandler(std::function<void(const QString&)> handler) { login_ = std::move(handler); }
+  // Closes an open sign-in window; called when closing begins.
+  void SetLoginCloser(std::function<void()> closer) { closeLogin_ = std::move(closer); }
   // How targets are opened; the desktop's default handler unless replaced.
   void SetShellOpener(std::function<void(const QString&)> opener) { opener_ = std::move(opener); }
   CMyGridCtrl& Table() { return table_; }
@@ -139,6 +141,7 @@ class QtDialogPort : public QObject, public DialogPort {
   QPointer<QWidget> owner_;
   QSet<QMessageBox*> openBoxes_;
   std::function<void(const QString&)> login_;
+  std::function<void()> closeLogin_;
   std::function<void(const QString&)> opener_;
   CMyGridCtrl table_;
   GridPixmapList pictures_;

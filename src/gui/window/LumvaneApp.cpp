@@ -63,6 +63,10 @@ bool CLumvaneApp::InitInstance() {
   return true;
 }
 
+void CLumvaneApp::SetSignInWindow(std::function<void(QWidget*, const QString&)> open, std::function<void()> close) {
+  window_->SetSignInWindow(std::move(open), std::move(close));
+}
+
 int CLumvaneApp::Run() {
   QObject::connect(window_.get(), &CLumvaneWindow::closed, QCoreApplication::instance(),
                    [](int exitCode) { QCoreApplication::exit(exitCode); });

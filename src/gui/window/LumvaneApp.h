@@ -3,9 +3,13 @@
 // the window's port, the model and its download context) and the window,
 // and runs it until it closes.
 
+#include <QString>
+#include <functional>
 #include <memory>
 
 #include "window/AppOptions.h"
+
+class QWidget;
 
 namespace lumvane {
 
@@ -26,6 +30,8 @@ class CLumvaneApp {
   // Sets the window up and starts the start-up thread; the window shows
   // when start-up is done. False when the demo's site could not start.
   bool InitInstance();
+  // The sign-in window (see CLumvaneWindow::SetSignInWindow).
+  void SetSignInWindow(std::function<void(QWidget*, const QString&)> open, std::function<void()> close);
   // Runs the event loop until the window closes; the program's exit code.
   int Run();
 

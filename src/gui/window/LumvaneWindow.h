@@ -49,6 +49,14 @@ class CLumvaneWindow : public QDialog {
   // window shows when start-up is done.
   void OnInitDialog(const WindowStart& start);
 
+  // Runs the sign-in window over `owner` at an address and returns when it
+  // is closed.
+  using SignInOpener = std::function<void(QWidget* owner, const QString& address)>;
+  // The sign-in window for the menu's entries and the jobs' WM_OPEN_LOGIN;
+  // `close` closes an open one when the window closes. Without it the
+  // sign-in entries do nothing.
+  void SetSignInWindow(SignInOpener open, std::function<void()> close);
+
   QMenuBar* MenuBar() const { return menuBar_; }
   QAction* MenuAction(int command) const { return actions_.value(command); }
   GridWidget* Grid() const { return grid_; }
@@ -98,6 +106,7 @@ class CLumvaneWindow : public QDialog {
   CComboBox2* savePath_ = nullptr;
   GridWidget* grid_ = nullptr;
   QHash<int, QAction*> actions_;
+  SignInOpener openSignIn_;
   QPointer<CDlgFind> find_;
   QPointer<CSplashScreenEx> splash_;
   JobThread startupJob_;

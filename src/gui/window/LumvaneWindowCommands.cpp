@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/ControlIds.h"
 #include "app/LumvaneDlg.h"
@@ -28,7 +29,6 @@
 #include "download/DownloadEngine.h"
 #include "download/DownloadJob.h"
 #include "grid/GridWidget.h"
-#include "login/SignInWindow.h"
 #include "port/QtDialogPort.h"
 #include "settings/SettingsBlock.h"
 #include "widgets/ComboBox2.h"
@@ -37,7 +37,6 @@
 #include "window/MakerAddresses.h"
 #include "window/MenuIds.h"
 #include "window/MenuOptions.h"
-#include "window/SignInAddresses.h"
 
 namespace lumvane {
 namespace {
@@ -49,13 +48,13 @@ struct MenuItem {
 
 constexpr MenuItem kMenuItems[] = {
     {ID_LOGIN_QQ, u"QQ空间/QQ群"},
-    {ID_LOGIN_TQQ, u"腾讯微博（登录时勾上下次自动登录）"},
+    {ID_LOGIN_TENCENT_WEIBO, u"腾讯微博（登录时勾上下次自动登录）"},
     {ID_LOGIN_BAIDU, u"百度"},
     {ID_LOGIN_NETEASE, u"网易"},
     {ID_LOGIN_RENREN, u"人人"},
     {ID_LOGIN_YUPOO, u"又拍（下载器没弹窗提示你登录，就不要在这里登录）"},
     {ID_LOGIN_MOKO, u"美空"},
-    {ID_LOGIN_SINA, u"新浪微博（登录时勾上下次自动登录）"},
+    {ID_LOGIN_SINA_WEIBO, u"新浪微博（登录时勾上下次自动登录）"},
     {ID_LOGIN_TAOBAO, u"淘宝（强烈建议用小号登录）"},
     {ID_LOGIN_56, u"56"},
     {ID_LOGIN_HUPU, u"虎扑"},
@@ -125,8 +124,8 @@ QMenu* CLumvaneWindow::AddPopup(const QString& title, const QList<int>& commands
 
 void CLumvaneWindow::BuildMenu() {
   AddPopup(QStringLiteral("<登录>"),
-           {ID_LOGIN_QQ, ID_LOGIN_TQQ, ID_LOGIN_BAIDU, ID_LOGIN_NETEASE, ID_LOGIN_RENREN, ID_LOGIN_YUPOO, ID_LOGIN_MOKO,
-            ID_LOGIN_SINA, ID_LOGIN_TAOBAO, ID_LOGIN_56, ID_LOGIN_HUPU, 0, ID_LOGIN_CUSTOM});
+           {ID_LOGIN_QQ, ID_LOGIN_TENCENT_WEIBO, ID_LOGIN_BAIDU, ID_LOGIN_NETEASE, ID_LOGIN_RENREN, ID_LOGIN_YUPOO,
+            ID_LOGIN_MOKO, ID_LOGIN_SINA_WEIBO, ID_LOGIN_TAOBAO, ID_LOGIN_56, ID_LOGIN_HUPU, 0, ID_LOGIN_CUSTOM});
   AddPopup(QStringLiteral("<设置>"),
            {ID_DOWN_SET, ID_SAVE_SET, 0, ID_LIST_ONLY, ID_NAME_LIST, ID_FIX_ORDER, ID_FIX_FORMAT, ID_SKIP_OLD,
             ID_OPEN_FOLDER, 0, ID_TAOBAO_MAIN, ID_TAOBAO_DESC, ID_YUPOO_LARGE});
@@ -168,7 +167,14 @@ void CLumvaneWindow::ConnectHandlers() {
   });
   connect(&port_, &QtDialogPort::startupDone, this, &CLumvaneWindow::OnStartupDone);
   connect(&port_, &QtDialogPort::endProgramRequested, this, &CLumvaneWindow::EndProgram);
-  port_.SetLoginHandler([this](const QString& address) { OpenSignInWindow(this, address); });
+}
+
+void CLumvaneWindow::SetSignInWindow(SignInOpener open, std::function<void()> close) {
+  openSignIn_ = std::move(open);
+  port_.SetLoginHandler([this](const QString& address) {
+    if (openSignIn_) openSignIn_(this, address);
+  });
+  port_.SetLoginCloser(std::move(close));
 }
 
 void CLumvaneWindow::OnChooseFolder() {
@@ -237,10 +243,12 @@ void CLumvaneWindow::OnCommand(int command) {
     dlg_.SaveSettings();
     return;
   }
-  const QString signIn =
-      SignInAddress(command, dlg_.Sites(), port_.ControlText(IDC_ADDRESS), port_.CurrentIndex(IDC_QQ_KIND) == 0);
-  if (!signIn.isEmpty()) {
-    OpenSignInWindow(this, signIn);
+  if (std::find(kSignInCommands.begin(), kSignInCommands.end(), command) != kSignInCommands.end()) {
+    // The window's result is of no interest: the cookies are in the jar.
+    if (openSignIn_) {
+      openSignIn_(
+          this, SignInAddress(command, dlg_.Sites(), port_.ControlText(IDC_ADDRESS), port_.CurrentIndex(IDC_QQ_KIND)));
+    }
     return;
   }
   if (const char16_t* page = MakerPage(command)) {

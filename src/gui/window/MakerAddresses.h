@@ -1,6 +1,6 @@
 #pragma once
-// The maker's own pages: the home page (link 1032 and "自定义登录"), the
-// usage guide, the file tools, questions and feedback.
+// The maker's own pages: the home page (link 1032), the usage guide, the
+// file tools, questions and feedback.
 
 namespace lumvane {
 

@@ -1,32 +1,33 @@
-#include "window/SignInAddresses.h"
-
-#include "web/SiteConfig.h"
-#include "window/MakerAddresses.h"
-#include "window/MenuIds.h"
+#include "app/SignInAddresses.h"
 
 namespace lumvane {
 namespace {
 
-bool AllDigits(const QString& text) {
+bool IsQqNumber(const QString& text) {
   if (text.isEmpty()) return false;
-  for (QChar c : text) {
+  for (const QChar c : text) {
     if (c < u'0' || c > u'9') return false;
   }
   return true;
 }
 
+QString QqZoneAddress(const QString& addressBoxText, int qqSubKind) {
+  QString address = QStringLiteral("http://user.qzone.qq.com/");
+  const QString number = addressBoxText.trimmed();
+  if (qqSubKind == 0 && IsQqNumber(number)) address += number;
+  return address;
+}
+
 }  // namespace
 
-QString SignInAddress(int command, const SiteConfig& sites, const QString& addressText, bool qqZoneChosen) {
+QString SignInAddress(int command, const SiteConfig& sites, const QString& addressBoxText, int qqSubKind) {
   switch (command) {
-    case ID_LOGIN_QQ: {
-      const QString number = addressText.trimmed();
-      return QStringLiteral("http://user.qzone.qq.com/") + (AllDigits(number) && qqZoneChosen ? number : QString());
-    }
-    case ID_LOGIN_TQQ:
+    case ID_LOGIN_QQ:
+      return QqZoneAddress(addressBoxText, qqSubKind);
+    case ID_LOGIN_TENCENT_WEIBO:
       return QStringLiteral("http://t.qq.com/");
     case ID_LOGIN_BAIDU:
-      return QStringLiteral("http://i.baidu.com");
+      return QStringLiteral("http://hi.baidu.com");
     case ID_LOGIN_NETEASE:
       return QStringLiteral("http://reg.163.com/");
     case ID_LOGIN_RENREN:
@@ -35,16 +36,16 @@ QString SignInAddress(int command, const SiteConfig& sites, const QString& addre
       return QStringLiteral("http://www.yupoo.com/account/login/");
     case ID_LOGIN_MOKO:
       return QStringLiteral("http://www.moko.cc/jsps/common/login.jsp?tourl=http%3A//www.moko.cc/");
-    case ID_LOGIN_SINA:
+    case ID_LOGIN_SINA_WEIBO:
       return QStringLiteral("http://weibo.com");
+    case ID_LOGIN_CUSTOM:
+      return QString::fromLatin1(kCustomSignInPage);
     case ID_LOGIN_TAOBAO:
       return QStringLiteral("https://login.taobao.com/member/login.jhtml");
     case ID_LOGIN_56:
       return QStringLiteral("http://user.56.com/login/");
     case ID_LOGIN_HUPU:
       return QStringLiteral("http://passport.hupu.com/login");
-    case ID_LOGIN_CUSTOM:
-      return QString::fromUtf16(kMakerHomePage);
     default:
       return {};
   }
