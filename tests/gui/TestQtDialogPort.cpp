@@ -177,22 +177,29 @@ class TestQtDialogPort : public QObject {
     QCOMPARE(w.port.MessageBox(QStringLiteral("?"), QString(), MessageButtons::Ok), MessageAnswer::Ok);
   }
 
-  void closingClosesAnOpenMessageBox() {
+  void closingFromInsideAnOpenMessageBoxEndsTheJob() {
     PortWindow w;
     MessageAnswer answer = MessageAnswer::Yes;
-    std::thread job([&] { answer = w.port.MessageBox(QStringLiteral("?"), QString(), MessageButtons::YesNo); });
-    // The box runs its own loop: the window closes from inside it, as a
-    // user's close would.
+    std::promise<void> returned;
+    std::thread job([&] {
+      answer = w.port.MessageBox(QStringLiteral("?"), QString(), MessageButtons::YesNo);
+      returned.set_value();
+    });
+    // The window closes from inside the box's own loop (a posted end of
+    // the program does), and joins its jobs there, before that loop ends.
     QTimer closer;
+    bool jobEnded = false;
     bool sawBox = false;
     connect(&closer, &QTimer::timeout, [&] {
       if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) == nullptr) return;
       sawBox = true;
       closer.stop();
       w.port.BeginClosing();
+      jobEnded = returned.get_future().wait_for(std::chrono::seconds(5)) == std::future_status::ready;
     });
     closer.start(10);
     QTRY_VERIFY(sawBox);
+    QVERIFY(jobEnded);
     job.join();
     QCOMPARE(answer, MessageAnswer::No);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);

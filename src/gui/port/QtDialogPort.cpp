@@ -247,10 +247,31 @@ bool QtDialogPort::RunWaiting(const std::function<void()>& action) {
   return waiter->done;
 }
 
+MessageAnswer QtDialogPort::WaitForAnswer(std::function<MessageAnswer()> ask, MessageAnswer byDefault) {
+  if (closing_) return byDefault;
+  if (OnUiThread()) return ask();
+  auto waiter = std::make_shared<Waiter>();
+  QMetaObject::invokeMethod(
+      this,
+      [this, waiter, ask = std::move(ask)] {
+        if (closing_) return;
+        const MessageAnswer answer = ask();
+        {
+          std::lock_guard lock(waitMutex_);
+          waiter->answer = answer;
+          waiter->done = true;
+        }
+        waitChanged_.notify_all();
+      },
+      Qt::QueuedConnection);
+  std::unique_lock lock(waitMutex_);
+  waitChanged_.wait(lock, [&] { return waiter->done || closing_; });
+  return waiter->done ? waiter->answer : byDefault;
+}
+
 MessageAnswer QtDialogPort::MessageBox(const QString& text, const QString& caption, MessageButtons buttons) {
-  MessageAnswer answer = DefaultAnswer(buttons);
-  RunWaiting([&] { answer = ShowBox(text, caption, buttons); });
-  return answer;
+  return WaitForAnswer([this, text, caption, buttons] { return ShowBox(text, caption, buttons); },
+                       DefaultAnswer(buttons));
 }
 
 MessageAnswer QtDialogPort::ShowBox(const QString& text, const QString& caption, MessageButtons buttons) {
@@ -267,9 +288,12 @@ MessageAnswer QtDialogPort::ShowBox(const QString& text, const QString& caption,
 }
 
 void QtDialogPort::OpenLogin(const QString& address) {
-  RunWaiting([&] {
-    if (login_) login_(address);
-  });
+  WaitForAnswer(
+      [this, address] {
+        if (login_) login_(address);
+        return MessageAnswer::Ok;
+      },
+      MessageAnswer::Ok);
 }
 
 void QtDialogPort::WithTable(const std::function<void(CMyGridCtrl&)>& action) {

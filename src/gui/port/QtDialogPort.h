@@ -120,8 +120,15 @@ class QtDialogPort : public QObject, public DialogPort {
   void Flush();
   void Apply(int id, unsigned aspects);
   // Runs `action` on the UI thread unless closing; from another thread it
-  // waits until it ran or closing began. False when it did not run.
+  // waits until it ran or closing began. False when it did not run. For
+  // actions that never run an event loop of their own: one that began is
+  // waited for.
   bool RunWaiting(const std::function<void()>& action);
+  // Asks the user on the UI thread (`ask` owns what it needs) and waits for
+  // the answer, or until closing begins: then `byDefault`, even while the
+  // question is still shown, since the window may be closing from inside
+  // its event loop.
+  MessageAnswer WaitForAnswer(std::function<MessageAnswer()> ask, MessageAnswer byDefault);
   void Post(std::function<void()> action);
   MessageAnswer ShowBox(const QString& text, const QString& caption, MessageButtons buttons);
 
