@@ -14,11 +14,13 @@
 
 #include "app/ControlIds.h"
 #include "app/LumvaneDlg.h"
+#include "app/SourceRecognition.h"
 #include "catalogue/AlbumTableRows.h"
 #include "dialog/DlgFind.h"
 #include "grid/GridWidget.h"
 #include "port/QtDialogPort.h"
 #include "settings/SettingsBlock.h"
+#include "settings/SiteKind.h"
 #include "splash/SplashScreenEx.h"
 #include "widgets/ComboBox2.h"
 #include "window/DialogUnits.h"
@@ -180,9 +182,10 @@ void CLumvaneWindow::BuildControls() {
   }
   // The template is narrower at 1.5 pixels a unit than the list view's
   // columns: the window grows so that all four show whole.
+  grid_ = qobject_cast<GridWidget*>(port_.Control(IDC_ALBUM_TABLE));
+  grid_->SetImageList(&port_.Pictures());
   ResetAlbumTable(dlg_);
-  auto* table = qobject_cast<GridWidget*>(port_.Control(IDC_ALBUM_TABLE));
-  const int extra = std::max(0, ListViewWidth(*table) - table->width());
+  const int extra = std::max(0, ListViewWidth(*grid_) - grid_->width());
   for (const auto& [widget, anchor] : anchored) {
     QRect rect = widget->geometry();
     if (anchor == Anchor::Stretch) rect.setRight(rect.right() + extra);
@@ -195,8 +198,6 @@ void CLumvaneWindow::BuildControls() {
   savePathLabel->setBuddy(savePath_);
   // Folder paths are case-sensitive here: a suggestion keeps its case.
   savePath_->SetKeepCase(true);
-  grid_ = qobject_cast<GridWidget*>(port_.Control(IDC_ALBUM_TABLE));
-  grid_->SetImageList(&port_.Pictures());
   // Drops land on the window, whichever control is under them.
   for (CComboBox2* box : {address_, savePath_}) box->lineEdit()->setAcceptDrops(false);
   // The group box lies under the controls inside its frame.
@@ -234,6 +235,9 @@ void CLumvaneWindow::OnInitDialog(const WindowStart& start) {
   if (!body || !startupJob_.Start([this, body] { body(dlg_); })) {
     // Without its start-up thread the window would never show: it starts
     // with the built-in source list instead.
+    port_.SetListItems(IDC_SOURCE, BuiltInSourceNames());
+    port_.SetCurrentIndex(IDC_SOURCE, SITE_RENREN);
+    ApplySourceSelection(dlg_);
     OnStartupDone();
   }
   port_.EnableControl(IDC_MAKER_LINK, true);
