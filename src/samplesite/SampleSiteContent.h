@@ -120,6 +120,7 @@ struct ZhanSite {
 
 // The start-up configuration reply.
 struct StartupConfig {
+  QString product = QStringLiteral("*");  // the product the entry is for; "*": any
   QString version;
   QString updateUrl;
   QStringList sourceNames;

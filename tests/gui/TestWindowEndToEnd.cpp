@@ -68,6 +68,9 @@ class TestWindowEndToEnd : public QObject {
   void getTwoAlbumsAndDownloadThem() {
     WindowRig rig(Demo());
     QVERIFY(rig.Start());
+    // The demo's start-up configuration comes from the sample site.
+    auto* bottom = qobject_cast<QLabel*>(rig.Control(IDC_BOTTOM_STATUS));
+    QTRY_VERIFY_WITH_TIMEOUT(bottom->text().endsWith(QStringLiteral("Srv Info:1_1")), 30000);
     ModalAnswerer answerer;
     auto* address = qobject_cast<CComboBox2*>(rig.Control(IDC_ADDRESS));
     const QString owner = address->currentText();

@@ -51,7 +51,7 @@ class CLumvaneDlg {
   // Saves the picture at `url` as `file`; false when it could not.
   bool FetchPicture(const QString& url, const QString& file) { return services_.FetchPicture(url, file); }
   // Caption of the program's message boxes.
-  QString ProductName() const;
+  static QString ProductName();
 
   // Reads "soft.dat" (repairing and writing it back) and hands both
   // histories to their boxes as suggestions. Window's thread.
@@ -112,7 +112,7 @@ class CLumvaneDlg {
   const QString ProgramFolder;  // ends with the directory separator
 
   AlbumList Albums;
-  RemoteConfig Config;
+  RemoteConfig Config;  // filled by the start-up thread before WM_STARTUP_DONE
   SettingsStore Settings;
   ExtensionSettings Extension;
 

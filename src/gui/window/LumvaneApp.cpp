@@ -12,6 +12,7 @@
 #include "download/DownloadContext.h"
 #include "port/QtDialogPort.h"
 #include "samplesite/SampleContentBuilder.h"
+#include "samplesite/SampleHosts.h"
 #include "samplesite/SampleSite.h"
 #include "window/LumvaneWindow.h"
 #include "window/StartupInput.h"
@@ -42,6 +43,9 @@ CLumvaneApp::CLumvaneApp(AppOptions options)
     if (demoStarted_) demoHosts = demo_->ConnectToMappings();
   }
   context_ = std::make_unique<AppContext>(ContextOptions(options_, programFolder_, demoHosts));
+  // The demo asks the sample site for its start-up configuration too.
+  QString& endpoint = context_->sites.configEndpoints[0];
+  if (demoStarted_ && endpoint.isEmpty()) endpoint = HostUrl(kConfigHost, QStringLiteral("/config"));
   port_ = std::make_unique<QtDialogPort>();
   dlg_ = std::make_unique<CLumvaneDlg>(*context_, *port_, programFolder_);
   download_.reset(new DownloadContext{*dlg_, context_->batch, context_->Engine(), {}});

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -16,6 +15,7 @@
 #include "app/LumvaneDlg.h"
 #include "app/SourceRecognition.h"
 #include "catalogue/AlbumTableRows.h"
+#include "desktop/AppIcon.h"
 #include "dialog/DlgFind.h"
 #include "grid/GridWidget.h"
 #include "port/QtDialogPort.h"
@@ -143,8 +143,7 @@ CLumvaneWindow::CLumvaneWindow(CLumvaneDlg& dlg, DownloadContext& download, QtDi
       port_(port) {
   setObjectName(QStringLiteral("CLumvaneWindow"));
   setWindowTitle(dlg_.ProductName());
-  // The icon the desktop entry installs in the icon theme.
-  setWindowIcon(QIcon::fromTheme(QStringLiteral("lumvane")));
+  setWindowIcon(LumvaneIcon());
   setAcceptDrops(true);
   BuildControls();
   BuildMenu();
@@ -229,6 +228,7 @@ void CLumvaneWindow::OnInitDialog(const WindowStart& start) {
   if (start.splash) {
     splash_ = CreateStartupSplash(this);
     connect(splash_, &CSplashScreenEx::escapePressed, this, [this] { EndProgram(0); });
+    connect(splash_, &CSplashScreenEx::hidden, splash_, &QObject::deleteLater);
     splash_->Show();
   }
   const auto body = start.startup;
