@@ -19,6 +19,7 @@
 #include <atomic>
 #include <thread>
 
+#include "AccessibleNames.h"
 #include "ModalAnswerer.h"
 #include "WindowRig.h"
 #include "app/ControlIds.h"
@@ -137,6 +138,12 @@ void TestMainWindow::everyControlIdHasOneNamedWidget() {
     QVERIFY2(accessible != nullptr && !accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
   }
   QCOMPARE(rig.Port().BoundIds().size(), ids.size());
+  // Controls without an id (the boxes' editors, the group's children) too.
+  // Qt's own helpers ("qt_…", the menu bar's overflow button, hidden at
+  // this width) are left aside.
+  QStringList nameless = ControlsWithoutName(&rig.Window());
+  nameless.removeIf([](const QString& name) { return name.startsWith(u"qt_"); });
+  QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u' ')));
 }
 
 void TestMainWindow::getAlbumsWaitsForTheEndOfStartUp() {

@@ -198,7 +198,11 @@ void CLumvaneWindow::BuildControls() {
   // Folder paths are case-sensitive here: a suggestion keeps its case.
   savePath_->SetKeepCase(true);
   // Drops land on the window, whichever control is under them.
-  for (CComboBox2* box : {address_, savePath_}) box->lineEdit()->setAcceptDrops(false);
+  for (CComboBox2* box : {address_, savePath_}) {
+    box->lineEdit()->setAcceptDrops(false);
+    // The editor takes the focus, so a screen reader names it.
+    box->lineEdit()->setAccessibleName(box->accessibleName());
+  }
   // The group box lies under the controls inside its frame.
   port_.Control(IDC_ALBUM_GROUP)->lower();
 
