@@ -89,6 +89,7 @@ void CLumvaneDlg::StopJobs() {
   services_.AbortTransfers();
   ListJob.Join();
   DownloadJob.Join();
+  ViewJob.Join();
 }
 
 }  // namespace lumvane

@@ -48,6 +48,8 @@ class CLumvaneDlg {
   // The configured scheme and host + path.
   QString SiteUrl(SiteHost host, const QString& path) const;
   std::unique_ptr<PageFetcher> NewFetcher() const;
+  // Saves the picture at `url` as `file`; false when it could not.
+  bool FetchPicture(const QString& url, const QString& file) { return services_.FetchPicture(url, file); }
   // Caption of the program's message boxes.
   static QString ProductName();
 
@@ -80,8 +82,9 @@ class CLumvaneDlg {
   bool DownloadStopRequested() const { return DownloadState == DOWNLOAD_STOP_REQUESTED; }
 
   // Closing, on the window's thread: the port's closing state (so that no
-  // job waits on the window any more), stop requests for every job, the
-  // engine's stop, the transfers' abort, then the job threads are joined.
+  // job waits on the window any more), stop requests for every job and the
+  // view conversion, the engine's stop, the transfers' abort, then their
+  // threads are joined.
   void StopJobs();
 
   // Job state bytes, written by one thread and polled by others; they are
@@ -115,6 +118,7 @@ class CLumvaneDlg {
 
   JobThread ListJob;
   JobThread DownloadJob;
+  JobThread ViewJob;  // the thumbnail view's conversion
 
  private:
   // Moves `state` from `from` to `to` when it holds `from`.
