@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "download/DownloadRunReport.h"
-#include "download/NameListFile.h"
-#include "download/SavedPictureRecord.h"
 #include "settings/SaveRule.h"
 
 namespace lumvane {
@@ -21,8 +19,6 @@ struct DownloadJobState {
   QString saveRoot;             // save path with owner and tag folders
   std::vector<int> chosenAlbums;
   int total = 0;  // pictures collected over all albums
-  NameListFile nameList;
-  SavedPictureRecord savedRecord;  // of the current album's folder
 
   // Outcome over all albums.
   bool started = false;  // the save path was usable and the albums were walked
@@ -36,7 +32,9 @@ struct DownloadJobState {
   QStringList unwrittenLists;  // address lists that could not be written
 
   // Read by other threads while the job runs.
-  std::atomic<int> albumPosition{0};  // 1-based; 0 before the first album
+  // 1-based; 0 before the first album. With albums side by side, the oldest
+  // album still in progress.
+  std::atomic<int> albumPosition{0};
   std::atomic<int> albumCount{0};
 
   void Reset() {
@@ -44,8 +42,6 @@ struct DownloadJobState {
     saveRoot.clear();
     chosenAlbums.clear();
     total = 0;
-    nameList.Close();
-    savedRecord.Clear();
     started = false;
     stopped = false;
     saved = present = filtered = failed = albumsAtMarker = 0;

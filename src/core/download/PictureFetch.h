@@ -1,0 +1,19 @@
+#pragma once
+// Fetches one picture of a batch into its file: the first address, and the
+// fall-back address when the first brought nothing at all.
+
+#include <QString>
+
+#include "download/DownloadRunReport.h"
+#include "settings/SaveRule.h"
+
+namespace lumvane {
+
+class UrlSource;
+
+// `entry` is the batch's address entry (a fall-back may follow "\r\n").
+// On failure `failure` says why (its index is left to the caller).
+PictureResult FetchPicture(UrlSource& source, const QString& entry, const QString& path, const QString& header,
+                           const DownloadParams& params, PictureFailure& failure);
+
+}  // namespace lumvane
