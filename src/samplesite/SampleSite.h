@@ -52,6 +52,8 @@ class SampleSite {
   void LimitPictures(int count);
   // Pictures sent since the site started or the last LimitPictures.
   int PicturesServed() const { return served_; }
+  // The server's connection and concurrency counts (HttpServer).
+  HttpServer& Server() { return server_; }
 
  private:
   void Handle(const HttpRequest& request, HttpResponder& responder);
