@@ -1,4 +1,5 @@
 #include "samplesite/HttpResponder.h"
+
 #include <array>
 #include <utility>
 
