@@ -12,6 +12,7 @@
 #include "app/DialogPort.h"
 #include "app/JobServices.h"
 #include "app/JobThread.h"
+#include "app/RemoteConfig.h"
 #include "settings/ExtensionSettings.h"
 #include "settings/SettingsStore.h"
 #include "web/SiteConfig.h"
@@ -47,7 +48,7 @@ class CLumvaneDlg {
   QString SiteUrl(SiteHost host, const QString& path) const;
   std::unique_ptr<PageFetcher> NewFetcher() const;
   // Caption of the program's message boxes.
-  QString ProductName() const;
+  static QString ProductName();
 
   // Reads "soft.dat" (repairing and writing it back) and hands both
   // histories to their boxes as suggestions. Window's thread.
@@ -100,6 +101,7 @@ class CLumvaneDlg {
   const QString ProgramFolder;  // ends with the directory separator
 
   AlbumList Albums;
+  RemoteConfig Config;  // filled by the start-up thread before WM_STARTUP_DONE
   SettingsStore Settings;
   ExtensionSettings Extension;
 
