@@ -17,7 +17,7 @@ AlbumCollection::AlbumCollection(CLumvaneDlg& dlg, int albumIndex, QString saveR
 }
 
 bool AlbumCollection::CollectingEnded() const {
-  return markerMet || batch.Count() >= kMaxAlbumPictures || StopRequested();
+  return markerMet || sessionEnded || batch.Count() >= kMaxAlbumPictures || StopRequested();
 }
 
 void AlbumCollection::RenameAlbum(const QString& name) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -17,6 +18,7 @@
 namespace lumvane {
 
 class CLumvaneDlg;
+class SessionExpiry;
 
 struct AlbumCollection {
   // What the job does when the collection moves on; each may be empty.
@@ -35,8 +37,8 @@ struct AlbumCollection {
   AlbumCollection(CLumvaneDlg& dlg, int albumIndex, QString saveRoot, Hooks hooks = {},
                   std::mutex* albumNamesMutex = nullptr);
 
-  // A stop, the last download's first picture, or as many pictures as one
-  // album may have: collecting ends there.
+  // A stop, the last download's first picture, as many pictures as one
+  // album may have, or the end of the site's session: collecting ends there.
   bool CollectingEnded() const;
   bool StopRequested() const { return hooks.stopRequested && hooks.stopRequested(); }
   void HandOn() const {
@@ -55,6 +57,11 @@ struct AlbumCollection {
   QString historyMarker;           // where the last download into the folder began
   QStringList descriptions;        // per picture, for the name list
   bool markerMet = false;          // collecting ended at the last download's first picture
+  // The site's session ended and was not renewed: the album ends at the
+  // first page or picture that met the sign-in page. Set by its walk and
+  // its pictures' workers.
+  std::atomic<bool> sessionEnded{false};
+  SessionExpiry* session = nullptr;  // the job's, when pages may meet the sign-in page
   Hooks hooks;
 
  private:
