@@ -10,6 +10,7 @@
 #include "cli/CliSession.h"
 #include "cli/FirefoxCookies.h"
 #include "cli/SampleSiteDemo.h"
+#include "download/DownloadEngine.h"
 #include "table/MyGridCtrl.h"
 #include "web/HttpSession.h"
 
