@@ -12,8 +12,8 @@
 #include "app/LumvaneDlg.h"
 #include "catalogue/AlbumListJob.h"
 #include "context/AppContext.h"
+#include "download/AlbumCollection.h"
 #include "download/AlbumPictureReaders.h"
-#include "download/DownloadContext.h"
 #include "download/PictureNaming.h"
 #include "settings/SiteKind.h"
 
@@ -46,28 +46,21 @@ class CannedAlbum : public PageFetcher {
 };
 
 struct Bench {
-  Bench()
-      : app(AppContextOptions{dir.path() + u'/', {}, {}, {}}),
-        dlg(app, port, dir.path() + u'/'),
-        download{dlg, app.batch, app.Engine(), {}} {
+  Bench() : app(AppContextOptions{dir.path() + u'/', {}, {}, {}}), dlg(app, port, dir.path() + u'/') {
     ST_PERLISTRECORD album;
     album.strName = QStringLiteral("大相册");
     album.strUrl = QStringLiteral("http://photo.renren.com/photo/1/album-2");
     AddAlbum(dlg, album);
     dlg.CurrentSiteKind = SITE_RENREN;
     dlg.Settings.SetRule(SITE_RENREN, SaveRule{});
-    download.state.saveRoot = dir.path() + u'/';
     Reset();
   }
-  void Reset() {
-    app.batch.Clear();
-    app.batch.folder = download.state.saveRoot;
-  }
+  void Reset() { collection = std::make_unique<AlbumCollection>(dlg, 0, dir.path() + u'/'); }
   QTemporaryDir dir;
   AppContext app;
   QuietPort port;
   CLumvaneDlg dlg;
-  DownloadContext download;
+  std::unique_ptr<AlbumCollection> collection;
 };
 
 double TimeMs(const std::function<void()>& work) {
@@ -88,15 +81,15 @@ int main(int argc, char** argv) {
 
   const double distinct = TimeMs([&] {
     for (int i = 0; i < kPictures; ++i) {
-      AddPicture(bench.download, QStringLiteral("http://fmn.rrimg.com/p/%1.jpg").arg(i),
-                 u"海边的照片 " + QString::number(i), QStringLiteral("Referer: x"), 0);
+      AddPicture(*bench.collection, QStringLiteral("http://fmn.rrimg.com/p/%1.jpg").arg(i),
+                 u"海边的照片 " + QString::number(i), QStringLiteral("Referer: x"));
     }
   });
   bench.Reset();
   const double repeated = TimeMs([&] {
     for (int i = 0; i < kPictures; ++i) {
-      AddPicture(bench.download, QStringLiteral("http://fmn.rrimg.com/p/%1.jpg").arg(i), QStringLiteral("同一个标题"),
-                 QStringLiteral("Referer: x"), 0);
+      AddPicture(*bench.collection, QStringLiteral("http://fmn.rrimg.com/p/%1.jpg").arg(i),
+                 QStringLiteral("同一个标题"), QStringLiteral("Referer: x"));
     }
   });
   bench.Reset();
@@ -109,12 +102,12 @@ int main(int argc, char** argv) {
                 .arg(i + 1);
   }
   page += QStringLiteral("]}");
-  bench.app.fetchers = [&page] { return std::make_unique<CannedAlbum>(page); };
-  const double reading = TimeMs([&] { ReadRenrenAlbumAjax(bench.download, 0); });
+  CannedAlbum fetcher(page);
+  const double reading = TimeMs([&] { ReadRenrenAlbumAjax(*bench.collection, fetcher); });
 
   out << "naming " << kPictures << " pictures, distinct titles: " << qRound(distinct) << " ms\n";
   out << "naming " << kPictures << " pictures, one repeated title: " << qRound(repeated) << " ms\n";
-  out << "reading a " << page.size() / 1024 << " K-unit list page of " << bench.app.batch.Count()
+  out << "reading a " << page.size() / 1024 << " K-unit list page of " << bench.collection->batch.Count()
       << " pictures and naming them: " << qRound(reading) << " ms\n";
-  return bench.app.batch.Count() == kPictures ? 0 : 1;
+  return bench.collection->batch.Count() == kPictures ? 0 : 1;
 }

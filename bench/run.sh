@@ -6,6 +6,9 @@
 #   - lumvane-cli's peak memory;
 #   - naming and list-page reading for an album of 20,000 pictures.
 # Prints ratios (lumvane's time over the peer's): below 1 means lumvane is faster.
+#   - the latency case (bench/latency.sh): the same tools through a proxy that
+#     adds 40 ms of round-trip time, on one album of 1000 pictures and on 100
+#     albums of 3.
 # Usage: bench/run.sh [RUNS]   (as root on Debian 12; RUNS per figure, default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +17,8 @@ runs=${1:-5}
 need=()
 command -v aria2c >/dev/null || need+=(aria2)
 command -v curl >/dev/null || need+=(curl)
+command -v python3 >/dev/null || need+=(python3)
+command -v bc >/dev/null || need+=(bc)
 [ -x /usr/bin/time ] || need+=(time)
 if ((${#need[@]})); then
   apt-get update -qq
@@ -21,10 +26,14 @@ if ((${#need[@]})); then
 fi
 
 build=build-bench
-cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMVANE_BUILD_TESTS=OFF -DLUMVANE_BUILD_GUI=OFF >/dev/null
-cmake --build "$build" --target lumvane-cli lumvane-samplesite lumvane-bench-naming >/dev/null
-cli=$PWD/$build/src/cli/lumvane-cli
-site=$PWD/$build/src/samplesite/lumvane-samplesite
+# LUMVANE_CLI and LUMVANE_SITE, both set, run those builds instead (an
+# earlier version, say) and leave out the naming benchmark.
+if [ -z "${LUMVANE_CLI:-}" ] || [ -z "${LUMVANE_SITE:-}" ]; then
+  cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMVANE_BUILD_TESTS=OFF -DLUMVANE_BUILD_GUI=OFF >/dev/null
+  cmake --build "$build" --target lumvane-cli lumvane-samplesite lumvane-bench-naming >/dev/null
+fi
+cli=${LUMVANE_CLI:-$PWD/$build/src/cli/lumvane-cli}
+site=${LUMVANE_SITE:-$PWD/$build/src/samplesite/lumvane-samplesite}
 
 # Pictures are written to memory (/dev/shm) where there is one: the figures
 # compare the download engines, not the disk's mood of the moment.
@@ -38,7 +47,7 @@ site_pid=$!
 for _ in $(seq 1 100); do grep -q '^ready' "$work/site.txt" 2>/dev/null && break; sleep 0.1; done
 grep -q '^ready' "$work/site.txt" || { echo "the sample site did not start" >&2; exit 1; }
 mapfile -t connect < <(sed -n 's/^connect-to //p' "$work/site.txt")
-grep '^http://127.0.0.1' "$work/site.txt" | grep -v 'big' | head -n 1000 >"$work/small.txt"
+grep '^http://127.0.0.1' "$work/site.txt" | grep -v 'big' | sed -n '1,1000p' >"$work/small.txt"
 grep '^http://127.0.0.1' "$work/site.txt" | tail -n 20 >"$work/big.txt"
 connect_args=()
 for c in "${connect[@]}"; do connect_args+=(--connect-to "$c"); done
@@ -85,5 +94,10 @@ for album in small big; do
   done
 done
 
+if [ -z "${LUMVANE_CLI:-}" ] || [ -z "${LUMVANE_SITE:-}" ]; then
+  echo
+  "$PWD/$build/bench/lumvane-bench-naming"
+fi
+
 echo
-"$PWD/$build/bench/lumvane-bench-naming"
+bench/latency.sh "$runs" "$cli" "$site"

@@ -10,6 +10,7 @@
 #include "cli/CliSession.h"
 #include "cli/FirefoxCookies.h"
 #include "cli/SampleSiteDemo.h"
+#include "download/DownloadEngine.h"
 #include "table/MyGridCtrl.h"
 #include "web/HttpSession.h"
 
@@ -100,6 +101,7 @@ int Download(CliSession& session, const CliOptions& options, const QString& fold
   if (found == 0) return kExitNothing;
   if (!TickRows(session, options.albums, found)) return kExitUsage;
   ApplyRunOverrides(session.dlg, options);
+  session.app.Engine().SetPoliteBackOff(!options.noBackOff);
   session.Download(folder);
   PrintDownloadOutcome(session, options.listOnly);
   if (interruption.Requested()) return interruption.ExitStatus();

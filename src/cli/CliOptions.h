@@ -25,6 +25,7 @@ struct CliOptions {
   bool fixFormat = false;
   bool fixOrder = false;
   bool skipOld = false;
+  bool noBackOff = false;
   // Common to all commands.
   QString sitesFile;
   QStringList connectTo;

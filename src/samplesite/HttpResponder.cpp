@@ -1,6 +1,7 @@
 #include "samplesite/HttpResponder.h"
 
 #include <array>
+#include <utility>
 
 namespace lumvane {
 namespace {
@@ -67,6 +68,7 @@ bool HttpResponder::Send(int status, const HttpHeaders& headers, const HttpBody&
   head += "\r\n";
   answered_ = true;
   const std::array<QByteArrayView, 2> pieces{head, headRequest_ ? QByteArrayView() : QByteArrayView(bytes)};
+  if (answering_) std::exchange(answering_, nullptr)();
   return Write(pieces);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <functional>
 #include <memory>
 
 #include "platform/LoopbackSocket.h"
@@ -32,6 +33,8 @@ class HttpResponder {
   bool Send(int status, const HttpHeaders& headers, QByteArray body);
 
   bool WriteRaw(QByteArrayView bytes);
+  // Called once, just before Send writes the response.
+  void OnAnswering(std::function<void()> hook) { answering_ = std::move(hook); }
   // Sleeps; false when the server stops meanwhile.
   bool Sleep(int ms);
   // Answers nothing until the server stops or the client goes away; true
@@ -51,6 +54,7 @@ class HttpResponder {
 
   LoopbackSocket& socket_;
   const StopSignal& stop_;
+  std::function<void()> answering_;
   const bool headRequest_;
   const bool keepAlive_;
   bool answered_ = false;

@@ -1,5 +1,7 @@
 #include "samplesite/HttpServer.h"
 
+#include <utility>
+
 #include "samplesite/HttpRequestReader.h"
 
 namespace lumvane {
@@ -49,6 +51,7 @@ void HttpServer::AcceptLoop() {
     JoinFinished();
     std::lock_guard lock(connectionsMutex_);
     if (stop_.IsSet()) break;
+    ++connectionsAccepted_;
     Connection& connection = connections_.emplace_back();
     connection.socket = std::move(socket);
     connection.thread = std::thread([this, &connection] { Serve(connection); });
@@ -84,12 +87,31 @@ void HttpServer::Serve(Connection& connection) {
 
 bool HttpServer::Answer(const HttpRequest& request, LoopbackSocket& socket) {
   HttpResponder responder(socket, stop_, request.method == "HEAD", WantsKeepAlive(request));
+  ++requestsReceived_;
+  const int atOnce = ++requestsInFlight_;
+  for (int most = mostAtOnce_; atOnce > most && !mostAtOnce_.compare_exchange_weak(most, atOnce);) {
+  }
+  // In hand until the answer goes out: a client may send its next request
+  // as soon as the last byte arrives, before the write here returns.
+  bool inHand = true;
+  const auto letGo = [this, &inHand] {
+    if (std::exchange(inHand, false)) --requestsInFlight_;
+  };
+  responder.OnAnswering(letGo);
+  bool answered = true;
   try {
     handler_(request, responder);
   } catch (...) {
-    return false;  // a failing handler ends its connection, not the server
+    answered = false;  // a failing handler ends its connection, not the server
   }
-  return responder.CanContinue() && !stop_.IsSet();
+  letGo();
+  return answered && responder.CanContinue() && !stop_.IsSet();
+}
+
+void HttpServer::ResetCounts() {
+  connectionsAccepted_ = 0;
+  requestsReceived_ = 0;
+  mostAtOnce_ = 0;
 }
 
 }  // namespace lumvane

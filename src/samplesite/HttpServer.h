@@ -35,6 +35,14 @@ class HttpServer {
   // when all their threads have ended.
   void Stop();
 
+  // Connections accepted, requests received, and the most requests answered
+  // at one time, since the start or the last ResetCounts: how tests see that
+  // a client reuses its connections and keeps to its limit.
+  int ConnectionsAccepted() const { return connectionsAccepted_; }
+  int RequestsReceived() const { return requestsReceived_; }
+  int MostRequestsAtOnce() const { return mostAtOnce_; }
+  void ResetCounts();
+
  private:
   struct Connection {
     std::unique_ptr<LoopbackSocket> socket;
@@ -54,6 +62,10 @@ class HttpServer {
   std::mutex connectionsMutex_;
   std::list<Connection> connections_;
   bool started_ = false;
+  std::atomic<int> connectionsAccepted_{0};
+  std::atomic<int> requestsReceived_{0};
+  std::atomic<int> requestsInFlight_{0};
+  std::atomic<int> mostAtOnce_{0};
 };
 
 }  // namespace lumvane

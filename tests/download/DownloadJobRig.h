@@ -23,6 +23,7 @@ class DownloadJobRig {
 
   TestSession& Session() { return *session_; }
   const SampleSiteContent& Content() const { return site_.Content(); }
+  SampleSite& Site() { return site_; }
   // Runs the album-list job on `address` and ticks `rows` (1-based; empty:
   // every row).
   void List(const QString& address, const std::vector<int>& rows = {});

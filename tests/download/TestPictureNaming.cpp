@@ -7,6 +7,7 @@
 
 #include "app/ControlIds.h"
 #include "catalogue/AlbumListJob.h"
+#include "download/AlbumCollection.h"
 #include "download/PictureNaming.h"
 #include "platform/NameLimits.h"
 #include "settings/SiteKind.h"
@@ -30,16 +31,16 @@ class TestPictureNaming : public QObject {
       }
       session.dlg.CurrentSiteKind = SITE_RENREN;
       session.dlg.Settings.SetRule(SITE_RENREN, rule);
-      session.download.state.saveRoot = session.ProgramFolder();
-      session.app.batch.Clear();
-      session.app.batch.folder = session.ProgramFolder();
     }
     void Add(const QString& description, const QString& address = QStringLiteral("http://p.example/a/b.jpg"),
              int album = 0) {
-      AddPicture(session.download, address, description, QStringLiteral("Referer: x"), album);
+      if (!collection || collection->albumIndex != album)
+        collection = std::make_unique<AlbumCollection>(session.dlg, album, session.ProgramFolder());
+      AddPicture(*collection, address, description, QStringLiteral("Referer: x"));
     }
-    QStringList Names() const { return session.app.batch.Names(); }
+    QStringList Names() const { return collection ? collection->batch.Names() : QStringList(); }
     TestSession session;
+    std::unique_ptr<AlbumCollection> collection;
   };
 
  private Q_SLOTS:
@@ -132,8 +133,9 @@ void TestPictureNaming::folderFollowsTheRule() {
   Naming naming(rule);
   naming.Add(QStringLiteral("pic"), QStringLiteral("http://p.example/a/b.jpg"), 2);
   const QString expected = naming.session.ProgramFolder() + (folder.isEmpty() ? QString() : folder + u'/');
-  QCOMPARE(naming.session.app.batch.folder, expected);
-  QVERIFY(QFileInfo(expected).isDir());
+  QCOMPARE(naming.collection->batch.folder, expected);
+  // The folder is made when a picture is fetched, not by naming.
+  QCOMPARE(QFileInfo::exists(expected), folder.isEmpty());
 }
 
 // The spec'd numbering probes "(1)", "(2)", … from the start for every
@@ -215,7 +217,7 @@ void TestPictureNaming::absolutePathsStayInsideTheSaveFolder() {
     QCOMPARE(name, description);
   } else {
     QVERIFY2(!name.contains(u'/') && !name.contains(u'\\'), qPrintable(name));
-    QVERIFY(PicturePath(naming.session.app.batch.folder, name).startsWith(root + u'/'));
+    QVERIFY(PicturePath(naming.collection->batch.folder, name).startsWith(root + u'/'));
   }
 }
 
@@ -231,19 +233,17 @@ void TestPictureNaming::skipOldStopsAtTheMarker() {
     const QString address = QStringLiteral("http://p.example/old.jpg");
     marker.write(reinterpret_cast<const char*>(address.utf16()), address.size() * 2);
   }
-  naming.session.dlg.DownloadState = DOWNLOAD_RUNNING;
   naming.Add(QStringLiteral("new"), QStringLiteral("http://p.example/new.jpg"));
   naming.Add(QStringLiteral("old"), QStringLiteral("http://p.example/old.jpg"));
   QCOMPARE(naming.Names(), QStringList{"new.jpg"});
-  QCOMPARE(naming.session.dlg.DownloadState.load(), quint8(DOWNLOAD_STOP_COLLECTING));
+  QVERIFY(naming.collection->markerMet);
 
   // An empty address is no picture, and without a marker it does not end
   // collecting either.
   Naming fresh(rule);
-  fresh.session.dlg.DownloadState = DOWNLOAD_RUNNING;
   fresh.Add(QStringLiteral("no address"), QString());
   QCOMPARE(fresh.Names().size(), 0);
-  QCOMPARE(fresh.session.dlg.DownloadState.load(), quint8(DOWNLOAD_RUNNING));
+  QVERIFY(!fresh.collection->markerMet);
 }
 
 void TestPictureNaming::nameListHoldsEveryDescription() {
@@ -253,7 +253,8 @@ void TestPictureNaming::nameListHoldsEveryDescription() {
   for (const QString& description : {QStringLiteral("海边"), QStringLiteral("a/b"), QStringLiteral("海边")}) {
     naming.Add(description);
   }
-  naming.session.download.state.nameList.Close();
+  QVERIFY(MakeAlbumFolder(naming.collection->batch.folder));
+  WriteNameList(*naming.collection);
   QFile list(naming.session.ProgramFolder() + QStringLiteral("Album 1/Album 1.txt"));
   QVERIFY(list.open(QIODevice::ReadOnly));
   const QByteArray bytes = list.readAll();

@@ -65,20 +65,9 @@ bool CLumvaneDlg::BeginViewConversion() {
 
 void CLumvaneDlg::RequestListStop() { Advance(ListState, LIST_RUNNING, LIST_STOP_REQUESTED); }
 
-void CLumvaneDlg::RequestDownloadStop() {
-  // The job may move between running and stop collecting meanwhile; a
-  // failed exchange reloads the state and tries again.
-  quint8 state = DownloadState;
-  while (state == DOWNLOAD_RUNNING || state == DOWNLOAD_STOP_COLLECTING) {
-    if (DownloadState.compare_exchange_weak(state, DOWNLOAD_STOP_REQUESTED)) return;
-  }
-}
+void CLumvaneDlg::RequestDownloadStop() { Advance(DownloadState, DOWNLOAD_RUNNING, DOWNLOAD_STOP_REQUESTED); }
 
 void CLumvaneDlg::RequestViewStop() { Advance(ViewState, VIEW_CONVERTING, VIEW_STOP_REQUESTED); }
-
-void CLumvaneDlg::StopCollecting() { Advance(DownloadState, DOWNLOAD_RUNNING, DOWNLOAD_STOP_COLLECTING); }
-
-void CLumvaneDlg::ResumeCollecting() { Advance(DownloadState, DOWNLOAD_STOP_COLLECTING, DOWNLOAD_RUNNING); }
 
 void CLumvaneDlg::StopJobs() {
   port_.BeginClosing();

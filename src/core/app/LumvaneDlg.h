@@ -27,7 +27,6 @@ enum ListStateValue : quint8 { LIST_IDLE = 0, LIST_RUNNING = 1, LIST_STOP_REQUES
 enum DownloadStateValue : quint8 {
   DOWNLOAD_IDLE = 0,
   DOWNLOAD_RUNNING = 1,
-  DOWNLOAD_STOP_COLLECTING = 2,
   DOWNLOAD_STOP_REQUESTED = 3,
 };
 // Values of ViewState.
@@ -73,12 +72,6 @@ class CLumvaneDlg {
   void RequestListStop();
   void RequestDownloadStop();
   void RequestViewStop();
-  // The namer met the last download's first picture: collecting ends for
-  // this album, unless a stop was requested meanwhile.
-  void StopCollecting();
-  // A new album: collecting starts again after a StopCollecting, never
-  // after a stop request.
-  void ResumeCollecting();
   bool DownloadStopRequested() const { return DownloadState == DOWNLOAD_STOP_REQUESTED; }
 
   // Closing, on the window's thread: the port's closing state (so that no
@@ -104,7 +97,6 @@ class CLumvaneDlg {
   QString ReaderText1;
   QString ReaderText2;
   QString RowFilter;
-  QString HistoryMarker;  // marker of the last download into the album folder
   // The album-list job's page fetches: how many brought an answer, and the
   // network's words for the last one that got none at all.
   int ListPagesRead = 0;

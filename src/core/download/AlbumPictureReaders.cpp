@@ -1,12 +1,16 @@
 #include "download/AlbumPictureReaders.h"
 
 #include "app/LumvaneDlg.h"
-#include "download/DownloadBatch.h"
-#include "download/DownloadContext.h"
+#include "download/AjaxPictureListPage.h"
+#include "download/AlbumCollection.h"
+#include "download/AlbumPage.h"
+#include "download/DownloadTexts.h"
+#include "download/PhotoListPage.h"
 #include "download/PictureNaming.h"
-#include "text/DecimalText.h"
-#include "text/FileNameText.h"
-#include "text/HtmlText.h"
+#include "download/SessionExpiry.h"
+#include "download/V7PictureListPage.h"
+#include "download/ZhanPostPage.h"
+#include "settings/SiteKind.h"
 #include "text/MarkerSearch.h"
 #include "web/PageFetcher.h"
 #include "web/PageRepeatGuard.h"
@@ -15,27 +19,9 @@
 namespace lumvane {
 namespace {
 
-const QString kPositionSeparator = QStringLiteral("\"position\":");
-constexpr quint32 kSkippedPosition = 6553500;
-
-// A stop, the last download's first picture, or as many pictures as one
-// album may have: the walk ends there.
-bool CollectingEnded(const DownloadContext& job) {
-  const quint8 state = job.dlg.DownloadState;
-  return state == DOWNLOAD_STOP_REQUESTED || state == DOWNLOAD_STOP_COLLECTING ||
-         job.batch.Count() >= kMaxAlbumPictures;
-}
+constexpr int kLastSiteKind = 19;
 
 QString RefererLine(const QString& pageUrl) { return u"Referer: " + pageUrl; }
-
-// A JSON string value: the text after `field` up to the next quotation mark.
-QString JsonValue(QString& piece, const char16_t* field) {
-  return GetBetween(piece, QString::fromUtf16(field), QStringLiteral("\""), GB_ADVANCE);
-}
-
-QString JsonAddress(QString& piece, const char16_t* field) {
-  return JsonValue(piece, field).replace(QStringLiteral("\\/"), QStringLiteral("/"));
-}
 
 // True when the user wants to give the album's password; Yes opens the
 // sign-in window at `loginAddress` and waits until it is closed.
@@ -58,174 +44,144 @@ QString WithoutQuery(QString address) {
 // album's own address.
 QString PasswordPage(const ST_PERLISTRECORD& album) { return WithoutQuery(album.strUrl) + u"/private"; }
 
-// The album page names the album; the picture-list readers take that name
-// unless another album of the list bears it. The list made the names
-// unique, and two albums of one name would share a folder, the later one
-// replacing the earlier one's pictures.
-void RenameAlbumFromPage(const AlbumList& albums, ST_PERLISTRECORD& album, QString& page) {
-  CutThrough(page, QStringLiteral("class=\"ablum-infor\">"), true);
-  QString name = GetBetween(page, QStringLiteral("<h1>"), QStringLiteral("<span"), GB_ADVANCE);
-  SanitizeFileName(name, kFallbackTimeStamp, true);
-  if (name != album.strName && albums.ContainsName(name)) return;
-  album.strName = name;
+// A fetched page's text; false when it cannot be read or is empty. A page
+// that redirected to the site's sign-in page is asked for once more after
+// the sign-in; when it does so again, or nobody can sign in, the album ends.
+bool FetchPage(AlbumCollection& collection, PageFetcher& fetcher, const QString& url, QString& text) {
+  SessionExpiry* session = collection.session;
+  for (int round = 0;; ++round) {
+    const int generation = session ? session->Generation() : 0;
+    if (!fetcher.FetchText(url, text)) return false;
+    if (!session || !session->IsSignInPage(url, fetcher.FinalUrl())) return !text.isEmpty();
+    if (round > 0 || !session->SignIn(fetcher.FinalUrl(), generation)) break;
+  }
+  collection.sessionEnded = true;
+  text.clear();
+  return false;
 }
 
-// Fetches a picture-list page and splits it into one piece per picture
-// (pieces[1] onwards); false when the page cannot be read or lists none.
-bool FetchPictureList(PageFetcher& fetcher, const QString& url, QStringList& pieces) {
+// The picture's large address, when its own page names one.
+void LookUpLargeAddress(PageFetcher& fetcher, ListedPicture& picture) {
   QString text;
-  if (!fetcher.FetchText(url, text) || text.isEmpty()) return false;
-  return SplitText(text, kPositionSeparator, pieces) > 0;
+  if (!fetcher.FetchText(picture.largePage, text)) return;
+  if (const std::optional<QString> large = ParseLargePhotoPage(text)) picture.address = *large;
+}
+
+// Hands one parsed page on to the namer; false when the walk ends here: the
+// page brought nothing new, it was the last, or collecting ended.
+bool HandOnPage(AlbumCollection& collection, PageFetcher& fetcher, PageRepeatGuard& guard, PicturePage& page,
+                const QString& header) {
+  QStringList addresses;
+  for (const ListedPicture& picture : page.pictures) addresses.append(picture.address);
+  if (!guard.AcceptPage(addresses)) return false;
+  for (ListedPicture& picture : page.pictures) {
+    if (picture.address.isEmpty()) continue;  // a cut-off entry
+    if (!picture.largePage.isEmpty()) {
+      // What is named so far need not wait for the photo's page.
+      collection.HandOn();
+      LookUpLargeAddress(fetcher, picture);
+      if (picture.address.isEmpty()) continue;
+    }
+    const QString description =
+        page.numbered ? QString::number(collection.batch.Count() + 1) : std::move(picture.title);
+    AddPicture(collection, picture.address, description, header);
+    if (collection.CollectingEnded()) return false;
+  }
+  collection.HandOn();
+  return !page.last;
 }
 
 }  // namespace
 
-void ReadRenrenAlbumV7(DownloadContext& job, int albumIndex) {
-  CLumvaneDlg& dlg = job.dlg;
-  const ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
-  if (IsPasswordAlbum(album)) AskForPassword(dlg, album.strUrl);
-  const auto fetcher = dlg.NewFetcher();
-  const DownloadBatch& batch = job.batch;
-  PageRepeatGuard guard;
-  for (int page = 1; page <= kMaxWalkPages; ++page) {
-    const QString url = album.strUrl + u"bypage/ajax/v7?page=" + QString::number(page) + u"&pageSize=40";
-    QStringList pieces;
-    if (!FetchPictureList(*fetcher, url, pieces)) return;
-    const QString header = RefererLine(url);
-    QStringList addresses;
-    for (qsizetype i = 1; i < pieces.size(); ++i) addresses.append(JsonAddress(pieces[i], u"url\":\""));
-    if (!guard.AcceptPage(addresses)) return;
-    for (const QString& address : addresses) {
-      if (address.isEmpty()) continue;  // a cut-off entry
-      AddPicture(job, address, QString::number(batch.Count() + 1), header, albumIndex);
-      if (CollectingEnded(job)) return;
+void CollectPictures(AlbumCollection& collection, PageFetcher& fetcher) {
+  CLumvaneDlg& dlg = collection.dlg;
+  const int kind = dlg.CurrentSiteKind;
+  if (kind > kLastSiteKind) {
+    dlg.Port().MessageBox(QString::fromUtf16(kBadSiteKindMessage), dlg.ProductName(), MessageButtons::Ok);
+    return;
+  }
+  if (kind != SITE_RENREN) return;  // no reader exists for the other sites
+  // A walk of an earlier album may have asked for markers.
+  fetcher.SetMarkers({}, {});
+  if (dlg.ListKind == LISTKIND_RENREN) {
+    for (auto reader : {ReadRenrenAlbumV7, ReadRenrenAlbumAjax, ReadRenrenAlbumPage}) {
+      reader(collection, fetcher);
+      // A reader that met the last download's first picture has found the
+      // album's new pictures, if any: the next one would only collect the
+      // album afresh, into a folder below this one.
+      if (collection.batch.Count() > 0 || collection.markerMet || collection.sessionEnded || collection.StopRequested())
+        break;
     }
+  } else if (dlg.ListKind == LISTKIND_ZHAN) {
+    ReadZhanAlbum(collection, fetcher);
+  }
+  collection.HandOn();
+}
+
+void ReadRenrenAlbumV7(AlbumCollection& collection, PageFetcher& fetcher) {
+  const ST_PERLISTRECORD& album = collection.album;
+  if (IsPasswordAlbum(album)) AskForPassword(collection.dlg, album.strUrl);
+  PageRepeatGuard guard;
+  for (int number = 1; number <= kMaxWalkPages && !collection.CollectingEnded(); ++number) {
+    const QString url = V7PictureListAddress(album.strUrl, number);
+    QString text;
+    if (!FetchPage(collection, fetcher, url, text)) return;
+    PicturePage page = ParseV7PictureListPage(text);
+    if (!HandOnPage(collection, fetcher, guard, page, RefererLine(url))) return;
   }
 }
 
-void ReadRenrenAlbumAjax(DownloadContext& job, int albumIndex) {
-  CLumvaneDlg& dlg = job.dlg;
-  ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
-  if (IsPasswordAlbum(album) && !AskForPassword(dlg, PasswordPage(album))) return;
-  const auto fetcher = dlg.NewFetcher();
-  const DownloadBatch& batch = job.batch;
+void ReadRenrenAlbumAjax(AlbumCollection& collection, PageFetcher& fetcher) {
+  const ST_PERLISTRECORD& album = collection.album;
+  if (IsPasswordAlbum(album) && !AskForPassword(collection.dlg, PasswordPage(album))) return;
   const QString base = WithoutQuery(album.strUrl);
   QString photoBase = base;
   CutAt(photoBase, QStringLiteral("/album-"));
   PageRepeatGuard guard;
-  for (int page = 0; page < kMaxWalkPages; ++page) {
-    if (batch.Count() == 0) {
+  for (int number = 0; number < kMaxWalkPages && !collection.CollectingEnded(); ++number) {
+    if (collection.batch.Count() == 0) {
       QString albumPage;
-      if (!fetcher->FetchText(album.strUrl, albumPage) || albumPage.isEmpty()) return;
-      RenameAlbumFromPage(dlg.Albums, album, albumPage);
+      if (!FetchPage(collection, fetcher, album.strUrl, albumPage)) return;
+      collection.RenameAlbum(ParseAlbumPage(albumPage).name);
     }
-    const QString url = base + u"/bypage/ajax?curPage=" + QString::number(page) + u"&pagenum=65535";
-    QStringList pieces;
-    if (!FetchPictureList(*fetcher, url, pieces)) return;
-    const QString header = RefererLine(url);
-    struct Picture {
-      QString address, title, photoId;
-    };
-    std::vector<Picture> pictures;
-    QStringList addresses;
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-      QString& piece = pieces[i];
-      Picture picture;
-      picture.address = JsonAddress(piece, u"\"largeUrl\":\"");
-      picture.title = UnescapeU(JsonValue(piece, u"\"title\":\""));
-      if (picture.title.isEmpty()) picture.title = album.strName;
-      picture.photoId = GetBetween(piece, QStringLiteral("\"photoId\":\""), QStringLiteral("\""), 0);
-      addresses.append(picture.address);
-      pictures.push_back(std::move(picture));
-    }
-    if (!guard.AcceptPage(addresses)) return;
-    for (Picture& picture : pictures) {
-      if (picture.address.isEmpty()) continue;  // a cut-off entry
-      if (!picture.address.contains(QStringLiteral("original_")) &&
-          !picture.address.contains(QStringLiteral("xlarge_"))) {
-        // The list gives a medium size; the picture's own page has the large one.
-        QString large;
-        const QString largePage = photoBase + u"/photo-" + picture.photoId + u"/large?xtype=album";
-        const QString marker = QStringLiteral("class=\"photoes-box\">");
-        if (fetcher->FetchText(largePage, large) && large.indexOf(marker) > 0) {
-          while (CutThrough(large, marker, true) >= 0) {
-          }
-          picture.address = GetBetween(large, QStringLiteral("src=\""), QStringLiteral("\""), GB_ADVANCE);
-        }
-      }
-      if (picture.address.isEmpty()) continue;
-      AddPicture(job, picture.address, picture.title, header, albumIndex);
-      if (CollectingEnded(job)) return;
-    }
+    const QString url = AjaxPictureListAddress(base, number);
+    QString text;
+    if (!FetchPage(collection, fetcher, url, text)) return;
+    PicturePage page = ParseAjaxPictureListPage(text, album.strName, photoBase);
+    if (!HandOnPage(collection, fetcher, guard, page, RefererLine(url))) return;
   }
 }
 
-void ReadRenrenAlbumPage(DownloadContext& job, int albumIndex) {
-  CLumvaneDlg& dlg = job.dlg;
-  ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
-  if (IsPasswordAlbum(album) && !AskForPassword(dlg, PasswordPage(album))) return;
-  const auto fetcher = dlg.NewFetcher();
-  const DownloadBatch& batch = job.batch;
+void ReadRenrenAlbumPage(AlbumCollection& collection, PageFetcher& fetcher) {
+  const ST_PERLISTRECORD& album = collection.album;
+  if (IsPasswordAlbum(album) && !AskForPassword(collection.dlg, PasswordPage(album))) return;
   QString next = album.strUrl;
   PageRepeatGuard guard;
-  for (int page = 0; page < kMaxWalkPages; ++page) {
-    if (batch.Count() == 0) {
+  for (int number = 0; number < kMaxWalkPages && !collection.CollectingEnded(); ++number) {
+    if (collection.batch.Count() == 0) {
       QString albumPage;
-      if (!fetcher->FetchText(next, albumPage) || albumPage.isEmpty()) return;
-      RenameAlbumFromPage(dlg.Albums, album, albumPage);
-      CutThrough(albumPage, QStringLiteral("data-info=\"{album:'"), true);
-      next = GetBetween(albumPage, QStringLiteral("href=\""), QStringLiteral("\""), GB_ADVANCE);
+      if (!FetchPage(collection, fetcher, next, albumPage)) return;
+      const AlbumPageInfo info = ParseAlbumPage(albumPage);
+      collection.RenameAlbum(info.name);
+      next = info.firstPhotoPage;
     }
+    const QString url = next;
     QString text;
-    if (!fetcher->FetchText(next, text) || text.isEmpty()) return;
-    const QString header = RefererLine(next);
-    if (CutThrough(text, QStringLiteral("\"list\":"), true) < 0) return;
-    QStringList pieces;
-    const qsizetype count = SplitText(text, kPositionSeparator, pieces);
-    if (count == 0) return;
-    struct Picture {
-      quint32 position;
-      QString address, title;
-    };
-    std::vector<Picture> pictures;
-    QStringList addresses;
-    for (qsizetype i = 1; i <= count; ++i) {
-      QString& piece = pieces[i];
-      Picture picture;
-      picture.position = ReadDecimal(TextBefore(piece, QStringLiteral(",")));
-      if (picture.position >= kSkippedPosition) continue;
-      picture.title = UnescapeU(JsonValue(piece, u"\"originTitle\":\""));
-      if (picture.title.isEmpty()) picture.title = album.strName;
-      const QString large = JsonAddress(piece, u"\"largeurl\":\"");
-      next = JsonAddress(piece, u"\"link\":\"");
-      picture.address = JsonAddress(piece, u"\"xLargeUrl\":\"");
-      if (picture.address.isEmpty()) picture.address = large;
-      addresses.append(picture.address);
-      pictures.push_back(std::move(picture));
-    }
-    if (!guard.AcceptPage(addresses)) return;
-    for (const Picture& picture : pictures) {
-      if (!picture.address.isEmpty()) AddPicture(job, picture.address, picture.title, header, albumIndex);
-      if (CollectingEnded(job) || picture.position <= 1) return;
-    }
+    if (!FetchPage(collection, fetcher, url, text)) return;
+    PicturePage page = ParsePhotoListPage(text, album.strName);
+    next = page.next;
+    if (!HandOnPage(collection, fetcher, guard, page, RefererLine(url))) return;
   }
 }
 
-void ReadZhanAlbum(DownloadContext& job, int albumIndex) {
-  CLumvaneDlg& dlg = job.dlg;
-  const ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
-  const auto fetcher = dlg.NewFetcher();
-  fetcher->SetMarkers("id=\"main-wrap\"", "class=\"ccagreement\">");
+void ReadZhanAlbum(AlbumCollection& collection, PageFetcher& fetcher) {
+  const ST_PERLISTRECORD& album = collection.album;
+  fetcher.SetMarkers(kZhanPostStartMarker, kZhanPostEndMarker);
   QString text;
-  if (!fetcher->FetchText(album.strUrl, text) || text.isEmpty()) return;
-  const QString photoMarker = QStringLiteral("class=\"photo\">");
-  QStringList pieces;
-  if (SplitText(text, text.contains(photoMarker) ? photoMarker : QStringLiteral("<img"), pieces) == 0) return;
-  QString& first = pieces[1];
-  QString address = GetBetween(first, QStringLiteral("data-src=\""), QStringLiteral("\""), 0);
-  if (address.isEmpty()) address = GetBetween(first, QStringLiteral("src=\""), QStringLiteral("\""), 0);
+  if (!FetchPage(collection, fetcher, album.strUrl, text)) return;
+  const QString address = ParseZhanPostPage(text);
   if (address.isEmpty()) return;
-  AddPicture(job, address, album.strName, RefererLine(album.strUrl), albumIndex);
+  AddPicture(collection, address, album.strName, RefererLine(album.strUrl));
 }
 
 }  // namespace lumvane

@@ -5,9 +5,10 @@
 
 #include "app/DialogPort.h"
 #include "download/DownloadBatch.h"
+#include "download/DownloadTexts.h"
+#include "download/PictureFetch.h"
 #include "download/PictureNaming.h"
 #include "platform/Clock.h"
-#include "web/UrlRequest.h"
 #include "web/UrlSource.h"
 
 namespace lumvane {
@@ -21,6 +22,8 @@ struct DownloadEngine::RunState {
   QStringList headers;
   std::vector<bool> present;
   DownloadParams params;
+  RequestGate* gate = nullptr;
+  SessionExpiry* session = nullptr;
   std::atomic<qint64>* bytes = nullptr;  // the engine's, which joins every worker before it goes
   int total = 0;
   std::atomic<int> next{0};
@@ -57,18 +60,6 @@ struct DownloadEngine::RunState {
 namespace {
 
 constexpr unsigned kPauseOfSingleThreadMs = 2000;
-constexpr unsigned kConnectTimeoutMs = 20000;
-
-QString ProgressText(int completed, int total) {
-  return u"已下载" + QString::number(completed) + u'/' + QString::number(total) + u"......";
-}
-
-// The entry's first address, and the fall-back after "\r\n" if any.
-std::pair<QString, QString> SplitAddresses(const QString& entry) {
-  const qsizetype split = entry.indexOf(QStringLiteral("\r\n"));
-  if (split < 0) return {entry, QString()};
-  return {entry.left(split), entry.mid(split + 2)};
-}
 
 }  // namespace
 
@@ -83,10 +74,13 @@ DownloadEngine::~DownloadEngine() {
 
 void DownloadEngine::RequestStop() {
   std::shared_ptr<RunState> run;
+  std::function<void()> poolStop;
   {
     std::lock_guard lock(mutex_);
     run = current_;
+    poolStop = poolStop_;
   }
+  if (poolStop) poolStop();
   if (!run) return;
   {
     std::lock_guard lock(run->mutex);
@@ -95,9 +89,28 @@ void DownloadEngine::RequestStop() {
   run->changed.notify_all();  // ends a pause between pictures at once
 }
 
-void DownloadEngine::Work(std::shared_ptr<RunState> run, HttpSession* http) {
-  UrlSource source(*http);
-  source.CountBytesInto(run->bytes);
+std::unique_ptr<UrlSource> DownloadEngine::TakeSource() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!idleSources_.empty()) {
+      std::unique_ptr<UrlSource> source = std::move(idleSources_.back());
+      idleSources_.pop_back();
+      return source;
+    }
+  }
+  auto source = std::make_unique<UrlSource>(http_);
+  source->CountBytesInto(&bytes_);
+  return source;
+}
+
+void DownloadEngine::ReturnSource(std::unique_ptr<UrlSource> source) {
+  std::lock_guard lock(mutex_);
+  if (idleSources_.size() < kMaxIdleSources) idleSources_.push_back(std::move(source));
+}
+
+void DownloadEngine::Work(std::shared_ptr<RunState> run, DownloadEngine* engine) {
+  std::unique_ptr<UrlSource> source = engine->TakeSource();
+  source->SetGate(run->gate);
   bool fetched = false;
   for (;;) {
     if (run->stop) break;
@@ -123,37 +136,65 @@ void DownloadEngine::Work(std::shared_ptr<RunState> run, HttpSession* http) {
     // Only const access: the lists share their data with the batch, and a
     // non-const index would detach them, in several workers at once.
     const RunState& shared = *run;
-    const auto [address, fallBack] = SplitAddresses(shared.urls[index]);
-    UrlRequest request(address, shared.paths[index], kConnectTimeoutMs);
-    request.readTimeoutMs = run->params.timeoutSec * 1000u;
-    if (!shared.headers.isEmpty()) request.headers = shared.headers[index];
-    request.minSizeKB = run->params.minSizeK;
-    request.maxSizeKB = run->params.maxSizeK;
-    request.retryCount = 2;
-    request.retryDelaySec = 1;
-    bool saved = source.Get(request, kPictureRequestFlags);
-    if (!saved && !fallBack.isEmpty() && source.receivedLength == 0) {
-      request.url = fallBack;
-      saved = source.Get(request, kPictureRequestFlags);
-    }
+    PictureFailure failure;
+    const PictureResult result =
+        FetchPicture(*source, shared.urls[index], shared.paths[index],
+                     shared.headers.isEmpty() ? QString() : shared.headers[index], run->params, failure, run->session);
     {
       std::lock_guard lock(run->mutex);
-      if (saved) {
-        run->Note(index, PictureResult::Saved);
-      } else if (source.failure == TransferFailure::SizeLimit) {
-        run->Note(index, PictureResult::Filtered);
-      } else {
-        run->Note(index, PictureResult::Failed);
-        run->report.failures.push_back({index, address, source.failure, source.httpStatus, source.failureDetail});
+      run->Note(index, result);
+      if (result == PictureResult::Failed) {
+        // Without a session every later picture would fail the same way:
+        // the album ends at this gap.
+        if (failure.signIn) run->stop = true;
+        failure.index = index;
+        run->report.failures.push_back(std::move(failure));
       }
     }
     run->changed.notify_all();
   }
+  source->SetGate(nullptr);
+  engine->ReturnSource(std::move(source));
   {
     std::lock_guard lock(run->mutex);
     --run->activeWorkers;
   }
   run->changed.notify_all();
+}
+
+bool DownloadEngine::RunWorkers(int count, const std::function<void(UrlSource&)>& worker,
+                                const std::function<void()>& whileRunning, std::function<void()> onStop) {
+  {
+    std::lock_guard lock(mutex_);
+    poolStop_ = std::move(onStop);
+    poolCompleted_ = poolTotal_ = 0;
+  }
+  busy_ = true;
+  std::vector<std::thread> threads;
+  for (int i = 0; i < std::max(count, 1); ++i) {
+    try {
+      threads.emplace_back([this, &worker] {
+        std::unique_ptr<UrlSource> source = TakeSource();
+        worker(*source);
+        ReturnSource(std::move(source));
+      });
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  if (!threads.empty()) whileRunning();
+  for (std::thread& thread : threads) thread.join();
+  {
+    std::lock_guard lock(mutex_);
+    poolStop_ = nullptr;
+  }
+  busy_ = false;
+  return !threads.empty();
+}
+
+void DownloadEngine::SetPoolProgress(int completed, int total) {
+  poolCompleted_ = completed;
+  poolTotal_ = total;
 }
 
 void DownloadEngine::ForgetFinishedRuns() {
@@ -198,7 +239,11 @@ DownloadEngine::Progress DownloadEngine::CurrentProgress() const {
     std::lock_guard lock(mutex_);
     run = current_;
   }
-  if (!run) return progress;
+  if (!run) {
+    progress.completed = poolCompleted_;
+    progress.total = poolTotal_;
+    return progress;
+  }
   std::lock_guard lock(run->mutex);
   progress.completed = run->completed;
   progress.total = run->total;
@@ -206,7 +251,8 @@ DownloadEngine::Progress DownloadEngine::CurrentProgress() const {
 }
 
 bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& params, DialogPort& port, int statusId,
-                         const std::function<bool()>& stopRequested, DownloadRunReport* report) {
+                         const std::function<bool()>& stopRequested, DownloadRunReport* report, RequestGate* gate,
+                         SessionExpiry* session) {
   ForgetFinishedRuns();
   auto run = std::make_shared<RunState>();
   run->total = batch.Count();
@@ -221,6 +267,8 @@ bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& param
   for (const QString& name : batch.Names()) run->paths.append(PicturePath(batch.folder, name));
   for (int i = 0; i < run->total; ++i) run->present.push_back(batch.IsPresent(i));
   run->params = params;
+  run->gate = gate;
+  run->session = session;
   run->bytes = &bytes_;
   {
     std::lock_guard lock(mutex_);
@@ -238,7 +286,7 @@ bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& param
         std::lock_guard lock(run->mutex);
         ++run->activeWorkers;
       }
-      threads.emplace_back(&DownloadEngine::Work, run, &http_);
+      threads.emplace_back(&DownloadEngine::Work, run, this);
     } catch (const std::system_error&) {
       std::lock_guard lock(run->mutex);
       --run->activeWorkers;
@@ -265,7 +313,7 @@ bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& param
       if (!stopped && (run->completed != shown || last)) {
         shown = run->completed;
         lock.unlock();
-        port.SetControlText(statusId, ProgressText(shown, run->total));
+        port.SetControlText(statusId, ProgressStatus(shown, run->total));
         lock.lock();
       }
       if (stopped || last) break;

@@ -4,27 +4,30 @@
 
 #include "app/ControlIds.h"
 #include "app/LumvaneDlg.h"
+#include "download/AlbumCollection.h"
+#include "download/AlbumEnd.h"
 #include "download/AlbumPictureReaders.h"
+#include "download/AlbumPipeline.h"
 #include "download/DownloadBatch.h"
 #include "download/DownloadContext.h"
 #include "download/DownloadEngine.h"
-#include "download/DownloadLists.h"
 #include "download/DownloadTexts.h"
-#include "download/NameFitting.h"
 #include "download/PictureNaming.h"
+#include "download/SessionExpiry.h"
 #include "platform/Clock.h"
 #include "platform/FileTimes.h"
 #include "platform/PathSeparator.h"
 #include "settings/SettingsFile.h"
 #include "settings/SiteKind.h"
 #include "table/MyGridCtrl.h"
+#include "web/PageFetcher.h"
+#include "web/RequestGate.h"
 
 namespace lumvane {
 namespace {
 
 constexpr int kControlsOfRunningLook[] = {IDC_SOURCE,    IDC_GET_ALBUMS,   IDC_CHOOSE_FOLDER, IDC_ADDRESS,
                                           IDC_SAVE_PATH, IDC_PRAISE_LINK1, IDC_PRAISE_LINK2,  IDC_PRAISE_LINK3};
-constexpr int kLastSiteKind = 19;
 
 void ShowMessage(CLumvaneDlg& dlg, const char16_t* text) {
   dlg.Port().MessageBox(QString::fromUtf16(text), dlg.ProductName(), MessageButtons::Ok);
@@ -60,49 +63,6 @@ std::vector<int> ChosenAlbums(CLumvaneDlg& dlg) {
   return chosen;
 }
 
-// Fills the batch with the album's pictures, falling back from one reader
-// to the next while none was found.
-void CollectPictures(DownloadContext& job, int albumIndex) {
-  CLumvaneDlg& dlg = job.dlg;
-  const int kind = dlg.CurrentSiteKind;
-  if (kind > kLastSiteKind) {
-    ShowMessage(dlg, kBadSiteKindMessage);
-    return;
-  }
-  if (kind != SITE_RENREN) return;  // no reader exists for the other sites
-  const DownloadBatch& batch = job.batch;
-  if (dlg.ListKind == LISTKIND_RENREN) {
-    for (auto reader : {ReadRenrenAlbumV7, ReadRenrenAlbumAjax, ReadRenrenAlbumPage}) {
-      reader(job, albumIndex);
-      // A reader that met the last download's first picture has found the
-      // album's new pictures, if any: the next one would only collect the
-      // album afresh, into a folder below this one.
-      if (batch.Count() > 0 || dlg.DownloadState != DOWNLOAD_RUNNING) break;
-    }
-  } else if (dlg.ListKind == LISTKIND_ZHAN) {
-    ReadZhanAlbum(job, albumIndex);
-  }
-  if (dlg.DownloadState == DOWNLOAD_STOP_COLLECTING) ++job.state.albumsAtMarker;
-}
-
-// Adds a run's outcome to the job's, and remembers which files it saved so
-// that a later skip-old run need not fetch them again.
-void TakeReport(DownloadContext& job, const DownloadRunReport& report) {
-  DownloadJobState& state = job.state;
-  const DownloadBatch& batch = job.batch;
-  state.saved += report.saved;
-  state.present += report.present;
-  state.filtered += report.filtered;
-  state.failed += report.failed;
-  state.failures.insert(state.failures.end(), report.failures.begin(), report.failures.end());
-  if (report.saved == 0) return;
-  for (int i = 0; i < batch.Count(); ++i) {
-    if (report.results[static_cast<size_t>(i)] != PictureResult::Saved) continue;
-    state.savedRecord.Note(batch.Urls()[i], batch.Names()[i]);
-  }
-  state.savedRecord.Save(batch.folder);
-}
-
 // The engine could not start: none of the album's pictures was fetched.
 DownloadRunReport NothingFetched(const DownloadBatch& batch) {
   DownloadRunReport report;
@@ -113,39 +73,66 @@ DownloadRunReport NothingFetched(const DownloadBatch& batch) {
   return report;
 }
 
-void DownloadAlbum(DownloadContext& job, int albumIndex) {
+void DownloadAlbum(DownloadContext& job, AlbumCollection& collection, RequestGate& gate) {
   CLumvaneDlg& dlg = job.dlg;
-  DownloadBatch& batch = job.batch;
+  DownloadBatch& batch = collection.batch;
   DialogPort& port = dlg.Port();
-  const quint16 options = dlg.Settings.Options(dlg.CurrentSiteKind);
-  const ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
-  job.state.total += batch.Count();
-  if (options & OPT_LIST_ONLY) {
-    const QString list = AlbumFilePath(batch.folder, album.strName, QStringLiteral(".lst"));
-    if (!WriteUrlList(batch, list)) job.state.unwrittenLists.append(list);
+  if (dlg.Settings.Options(dlg.CurrentSiteKind) & OPT_LIST_ONLY) {
+    WriteAddressList(job, collection);
     return;
   }
+  MakeAlbumFolder(batch.folder);
   port.SetControlText(IDC_STATUS2, QString::fromUtf16(kDownloadStartedStatus));
   const auto stopRequested = [&dlg] { return dlg.DownloadStopRequested(); };
   DownloadRunReport report;
-  if (!job.engine.Run(batch, job.state.engineParams, port, IDC_STATUS2, stopRequested, &report)) {
+  if (!job.engine.Run(batch, job.state.engineParams, port, IDC_STATUS2, stopRequested, &report, &gate,
+                      collection.session)) {
     ShowMessage(dlg, kEngineFailedMessage);
-    TakeReport(job, NothingFetched(batch));
+    FinishDownloadedAlbum(job, collection, NothingFetched(batch), true);
     return;
   }
-  if (dlg.DownloadStopRequested()) {
+  const bool stopped = dlg.DownloadStopRequested();
+  if (stopped) {
     // The pictures in flight finish on their own; what they save must be
     // known, or a later skip-old run would fetch them again.
     job.engine.WaitForLateWorkers();
     report = job.engine.LastRunReport();
   }
-  // The marker tells the next skip-old run where to stop collecting, so it
-  // moves only when no picture of the album is missing.
-  if (!dlg.DownloadStopRequested() && report.Complete()) WriteDownloadMarker(batch.Urls().front(), batch.folder);
-  if (options & OPT_FIX_FORMAT) FixPictureFormats(batch);
-  if (options & OPT_FIX_ORDER) FixPictureOrder(batch);
-  TakeReport(job, report);
-  if (report.failed > 0) port.SetControlText(IDC_STATUS2, QString::fromUtf16(kAlbumFailuresStatus).arg(report.failed));
+  const int failed = FinishDownloadedAlbum(job, collection, report, stopped);
+  if (failed > 0) port.SetControlText(IDC_STATUS2, QString::fromUtf16(kAlbumFailuresStatus).arg(failed));
+}
+
+// One thread: each album is listed whole and then downloaded, one picture
+// after the other with a pause between them, as a site that wants a slow
+// pace expects.
+void DownloadOneByOne(DownloadContext& job, const QString& path) {
+  CLumvaneDlg& dlg = job.dlg;
+  DialogPort& port = dlg.Port();
+  DownloadJobState& state = job.state;
+  const int chosenCount = static_cast<int>(state.chosenAlbums.size());
+  AlbumCollection::Hooks hooks;
+  hooks.stopRequested = [&dlg] { return dlg.DownloadStopRequested(); };
+  hooks.collected = [&port](int count) { port.SetControlText(IDC_STATUS2, CollectedStatus(count)); };
+  RequestGate gate(1, job.engine.PoliteBackOff(), hooks.stopRequested);
+  gate.SetSlowDownNotice([&port](int seconds) { port.SetControlText(IDC_STATUS2, SlowDownStatus(seconds)); });
+  SessionExpiry session(port, gate, dlg.Sites());
+  std::unique_ptr<PageFetcher> fetcher;  // one for the job, so its connection is reused
+  for (int k = 0; k < chosenCount && !dlg.DownloadStopRequested(); ++k) {
+    state.albumPosition = k + 1;
+    port.SetControlText(IDC_STATUS1, AlbumPositionStatus(k + 1, chosenCount));
+    port.SetControlText(IDC_STATUS2, QStringLiteral("......"));
+    if (!fetcher) {
+      fetcher = dlg.NewFetcher();
+      fetcher->SetGate(&gate);
+    }
+    AlbumCollection collection(dlg, state.chosenAlbums[static_cast<size_t>(k)], path, hooks);
+    collection.session = &session;
+    CollectPictures(collection, *fetcher);
+    NoteCollectingEnd(job, collection);
+    if (collection.batch.Count() > 0 && !dlg.DownloadStopRequested()) DownloadAlbum(job, collection, gate);
+    job.batch = collection.batch;
+  }
+  state.signInPage = session.Unanswered();
 }
 
 }  // namespace
@@ -200,19 +187,11 @@ void DownJobFunc(DownloadContext& job) {
   state.albumCount = chosenCount;
   if (chosenCount == 0) ShowMessage(dlg, kNoAlbumChosenMessage);
 
-  for (int k = 0; k < chosenCount && !dlg.DownloadStopRequested(); ++k) {
-    const int albumIndex = state.chosenAlbums[static_cast<size_t>(k)];
-    state.albumPosition = k + 1;
-    batch.Clear();
-    batch.folder = path;
-    state.savedRecord.Clear();
-    dlg.ResumeCollecting();
-    port.SetControlText(IDC_STATUS1,
-                        u"正在下载第" + QString::number(k + 1) + u'/' + QString::number(chosenCount) + u"个图集");
-    port.SetControlText(IDC_STATUS2, QStringLiteral("......"));
-    CollectPictures(job, albumIndex);
-    state.nameList.Close();
-    if (batch.Count() > 0 && !dlg.DownloadStopRequested()) DownloadAlbum(job, albumIndex);
+  if (std::max<int>(state.engineParams.threadCount, 1) == 1) {
+    DownloadOneByOne(job, path);
+  } else {
+    AlbumPipeline pipeline(job, path, state.engineParams.threadCount);
+    if (!pipeline.Run()) ShowMessage(dlg, kEngineFailedMessage);
   }
 
   state.stopped = dlg.DownloadStopRequested();

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "download/DownloadRunReport.h"
-#include "download/NameListFile.h"
-#include "download/SavedPictureRecord.h"
 #include "settings/SaveRule.h"
 
 namespace lumvane {
@@ -21,8 +19,6 @@ struct DownloadJobState {
   QString saveRoot;             // save path with owner and tag folders
   std::vector<int> chosenAlbums;
   int total = 0;  // pictures collected over all albums
-  NameListFile nameList;
-  SavedPictureRecord savedRecord;  // of the current album's folder
 
   // Outcome over all albums.
   bool started = false;  // the save path was usable and the albums were walked
@@ -34,9 +30,14 @@ struct DownloadJobState {
   int albumsAtMarker = 0;  // albums whose collecting ended at the last download's first picture
   std::vector<PictureFailure> failures;
   QStringList unwrittenLists;  // address lists that could not be written
+  // The site's sign-in page, when the session ended and nobody could sign
+  // in again (the command line): the albums that met it ended there.
+  QString signInPage;
 
   // Read by other threads while the job runs.
-  std::atomic<int> albumPosition{0};  // 1-based; 0 before the first album
+  // 1-based; 0 before the first album. With albums side by side, the oldest
+  // album still in progress.
+  std::atomic<int> albumPosition{0};
   std::atomic<int> albumCount{0};
 
   void Reset() {
@@ -44,13 +45,12 @@ struct DownloadJobState {
     saveRoot.clear();
     chosenAlbums.clear();
     total = 0;
-    nameList.Close();
-    savedRecord.Clear();
     started = false;
     stopped = false;
     saved = present = filtered = failed = albumsAtMarker = 0;
     failures.clear();
     unwrittenLists.clear();
+    signInPage.clear();
     albumPosition = 0;
     albumCount = 0;
   }

@@ -1,6 +1,8 @@
 #pragma once
 // Texts the download job shows.
 
+#include <QString>
+
 namespace lumvane {
 
 inline constexpr char16_t kNoSavePathMessage[] = u"请先设置保存路径";
@@ -17,5 +19,20 @@ inline constexpr char16_t kDownloadFinishedStatus[] = u"下载完毕";
 // job's when any failed.
 inline constexpr char16_t kAlbumFailuresStatus[] = u"有%1张图片下载失败";
 inline constexpr char16_t kFinishedWithFailuresStatus[] = u"下载完毕，%1张图片下载失败";
+
+// "网站要求降低速度，等待%d秒后重试……"
+inline QString SlowDownStatus(int seconds) {
+  return u"网站要求降低速度，等待" + QString::number(seconds) + u"秒后重试……";
+}
+// "正在下载第k/n个图集"
+inline QString AlbumPositionStatus(int position, int count) {
+  return u"正在下载第" + QString::number(position) + u'/' + QString::number(count) + u"个图集";
+}
+// "已获取到n张图片信息"
+inline QString CollectedStatus(int count) { return u"已获取到" + QString::number(count) + u"张图片信息"; }
+// "已下载d/t......"
+inline QString ProgressStatus(int done, int total) {
+  return u"已下载" + QString::number(done) + u'/' + QString::number(total) + u"......";
+}
 
 }  // namespace lumvane

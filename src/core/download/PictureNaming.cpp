@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/ControlIds.h"
 #include "app/LumvaneDlg.h"
+#include "download/AlbumCollection.h"
 #include "download/DownloadBatch.h"
-#include "download/DownloadContext.h"
 #include "download/DownloadLists.h"
 #include "download/NameFitting.h"
+#include "download/NameListFile.h"
 #include "platform/Clock.h"
 #include "platform/FileTimes.h"
 #include "platform/PathSeparator.h"
@@ -87,23 +87,21 @@ QString BaseName(const SaveRule& rule, const ST_PERLISTRECORD& album, const QStr
   }
 }
 
-// First picture of the album: decides and makes its folder, clears what a
-// crashed run left there, and reads what the last runs left for this one.
-void OpenAlbumFolder(DownloadContext& job, const SaveRule& rule, const ST_PERLISTRECORD& album,
-                     const Escapes& escapes) {
-  CLumvaneDlg& dlg = job.dlg;
-  DownloadBatch& batch = job.batch;
+// First picture of the album: decides its folder and reads what the last
+// runs left there for this one. The folder itself is made when the first
+// picture is fetched or a file is written, so an album that a stop leaves
+// untouched gets none.
+void ChooseAlbumFolder(AlbumCollection& collection, const SaveRule& rule, const Escapes& escapes) {
+  DownloadBatch& batch = collection.batch;
   QString folderName =
-      rule.folderPrefix + (rule.folderSource == FOLDER_NONE ? QString() : album.strName) + rule.folderSuffix;
+      rule.folderPrefix + (rule.folderSource == FOLDER_NONE ? QString() : collection.album.strName) + rule.folderSuffix;
   escapes.Replace(folderName, {1, 3, 9});
   SanitizeFileName(folderName, 0, false);
   folderName = FitComponent(folderName, {});
   if (!folderName.isEmpty()) batch.folder += folderName + QChar(kPathSeparator);
-  QDir().mkdir(batch.folder);
-  SetPathTimes(batch.folder, NowUtcSeconds(), true);
-  RemoveStaleTemporaryFiles(batch.folder);
-  dlg.HistoryMarker = ReadDownloadMarker(batch.folder);
-  job.state.savedRecord.Load(batch.folder);
+  if (collection.hooks.folderChosen) collection.hooks.folderChosen();
+  collection.historyMarker = ReadDownloadMarker(batch.folder);
+  collection.savedRecord.Load(batch.folder);
 }
 
 // With old pictures skipped, a name is also taken by any file already in
@@ -115,10 +113,10 @@ bool NameTaken(const DownloadBatch& batch, const QString& name, bool skipOld) {
 // The file an earlier run saved for `address`, when it is still there and
 // no picture of this album took its name: the picture is complete and is
 // not fetched again.
-QString CompleteEarlierFile(const DownloadContext& job, const QString& address) {
-  const QString name = job.state.savedRecord.NameOf(address);
-  if (name.isEmpty() || job.batch.FindBatchName(name) >= 0) return {};
-  return QFileInfo(PicturePath(job.batch.folder, name)).isFile() ? name : QString();
+QString CompleteEarlierFile(const AlbumCollection& collection, const QString& address) {
+  const QString name = collection.savedRecord.NameOf(address);
+  if (name.isEmpty() || collection.batch.FindBatchName(name) >= 0) return {};
+  return QFileInfo(PicturePath(collection.batch.folder, name)).isFile() ? name : QString();
 }
 
 }  // namespace
@@ -137,18 +135,18 @@ QString PicturePath(const QString& folder, const QString& name) {
   return QDir::isAbsolutePath(name) ? name : folder + name;
 }
 
-void AddPicture(DownloadContext& job, const QString& address, const QString& description, const QString& header,
-                int albumIndex) {
+void AddPicture(AlbumCollection& collection, const QString& address, const QString& description,
+                const QString& header) {
   if (address.isEmpty()) return;  // nothing to download
-  CLumvaneDlg& dlg = job.dlg;
-  DownloadBatch& batch = job.batch;
-  const ST_PERLISTRECORD& album = dlg.Albums.At(albumIndex);
+  CLumvaneDlg& dlg = collection.dlg;
+  DownloadBatch& batch = collection.batch;
+  const ST_PERLISTRECORD& album = collection.album;
   const SaveRule rule = dlg.Settings.Rule(dlg.CurrentSiteKind);
   const int sequence = batch.Count() + 1;
   const QString sequenceText = QString::number(sequence);
   const Escapes escapes(dlg, album, sequence);
 
-  const bool keepPath = IsPathInside(description, job.state.saveRoot);
+  const bool keepPath = IsPathInside(description, collection.saveRoot);
   QString name;
   if (keepPath) {
     name = description;
@@ -160,9 +158,9 @@ void AddPicture(DownloadContext& job, const QString& address, const QString& des
   }
   const QString stem = name;
 
-  if (batch.Count() == 0) OpenAlbumFolder(job, rule, album, escapes);
+  if (batch.Count() == 0) ChooseAlbumFolder(collection, rule, escapes);
   const bool skipOld = rule.options & OPT_SKIP_OLD;
-  const QString earlier = skipOld ? CompleteEarlierFile(job, address) : QString();
+  const QString earlier = skipOld ? CompleteEarlierFile(collection, address) : QString();
 
   QString ext = QStringLiteral(".jpg");
   if (HasPictureExtension(name)) {
@@ -187,18 +185,32 @@ void AddPicture(DownloadContext& job, const QString& address, const QString& des
     name += ext;
   }
 
-  if (skipOld && !dlg.HistoryMarker.isEmpty() && address == dlg.HistoryMarker) {
-    dlg.StopCollecting();
+  if (skipOld && !collection.historyMarker.isEmpty() && address == collection.historyMarker) {
+    collection.markerMet = true;
     return;
   }
   batch.Append(address, name, header);
   if (!earlier.isEmpty()) batch.MarkPresent(batch.Count() - 1);
-  dlg.Port().SetControlText(IDC_STATUS2, u"已获取到" + QString::number(batch.Count()) + u"张图片信息");
-  if (rule.options & OPT_NAME_LIST) {
-    if (batch.Count() == 1)
-      job.state.nameList.Start(AlbumFilePath(batch.folder, album.strName, QStringLiteral(".txt")));
-    job.state.nameList.AppendLine(description);
+  if (rule.options & OPT_NAME_LIST) collection.descriptions.append(description);
+  if (collection.hooks.collected) collection.hooks.collected(batch.Count());
+}
+
+bool MakeAlbumFolder(const QString& folder) {
+  if (!QFileInfo(folder).isDir()) {
+    if (!QDir().mkdir(folder)) return false;
+    SetPathTimes(folder, NowUtcSeconds(), true);
   }
+  // A killed run may have left half-written pictures.
+  RemoveStaleTemporaryFiles(folder);
+  return true;
+}
+
+void WriteNameList(const AlbumCollection& collection) {
+  if (collection.descriptions.isEmpty()) return;
+  NameListFile list;
+  list.Start(AlbumFilePath(collection.batch.folder, collection.album.strName, QStringLiteral(".txt")));
+  for (const QString& line : collection.descriptions) list.AppendLine(line);
+  list.Close();
 }
 
 bool EnsureFolderPath(DialogPort& port, QString& path) {

@@ -6,14 +6,22 @@
 namespace lumvane {
 
 class DialogPort;
-struct DownloadContext;
+struct AlbumCollection;
 
-// Names the picture by the current naming rule, makes the album folder on
+// Names the picture by the current naming rule, chooses the album folder on
 // the album's first picture, and appends the picture to the batch (unless
 // it is the one the last download started with and old pictures are
 // skipped, which ends the collecting).
-void AddPicture(DownloadContext& job, const QString& address, const QString& description, const QString& header,
-                int albumIndex);
+void AddPicture(AlbumCollection& collection, const QString& address, const QString& description, const QString& header);
+
+// Makes the album folder when it is not there yet and clears what a killed
+// run left in it; false when it cannot be made. Called before the album's
+// first file is written, never while one of its pictures streams.
+bool MakeAlbumFolder(const QString& folder);
+
+// The album's ".txt" list of original picture names, when the rule asks
+// for one and the album has pictures.
+void WriteNameList(const AlbumCollection& collection);
 
 // True for ".jpeg", ".jpg", ".bmp", ".gif", ".png" and ".tif" in any case.
 bool HasPictureExtension(const QString& name);

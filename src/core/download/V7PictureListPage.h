@@ -1,0 +1,16 @@
+#pragma once
+// One page of an album's picture list in the V7 shape: JSON entries split
+// at "position":, each naming its picture's address.
+
+#include <QString>
+
+#include "download/PicturePage.h"
+
+namespace lumvane {
+
+// The address of the album's V7 list page `page` (1-based).
+QString V7PictureListAddress(const QString& albumUrl, int page);
+// A page without entries (or an empty one) is the last.
+PicturePage ParseV7PictureListPage(const QString& text);
+
+}  // namespace lumvane
