@@ -45,6 +45,7 @@ class TestDownloadJobReaders : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void v7ReaderNamesPicturesInSequence_data();
   void v7ReaderNamesPicturesInSequence();
   void ajaxReaderTakesTitlesAndLargePages();
   void pageReaderWalksTheLinksToPositionOne();
@@ -56,13 +57,27 @@ class TestDownloadJobReaders : public QObject {
   void siteTextsStayInsideTheSaveFolder();
 };
 
+void TestDownloadJobReaders::v7ReaderNamesPicturesInSequence_data() {
+  QTest::addColumn<int>("listedCount");
+  QTest::addColumn<int>("pages");
+  // The album has 45 pictures: 40 on page 1, 5 on page 2.
+  QTest::newRow("count reached on a short page") << 45 << 2;
+  QTest::newRow("stale count, not reached") << 46 << 3;
+  QTest::newRow("count unknown") << -1 << 3;
+}
+
 void TestDownloadJobReaders::v7ReaderNamesPicturesInSequence() {
+  QFETCH(int, listedCount);
+  QFETCH(int, pages);
   DownloadJobRig rig;
   rig.List(kLinXiaoxia, {1});
+  rig.Session().dlg.Albums.At(0).nPhotoCount = listedCount;
   rig.RecordFetches();
   rig.Download();
   const QString page = Photo(QStringLiteral("/album-1100000101/bypage/ajax/v7?page=%1&pageSize=40"));
-  QCOMPARE(rig.FetchedUrls(), (QStringList{page.arg(1), page.arg(2), page.arg(3)}));
+  QStringList fetched;
+  for (int i = 1; i <= pages; ++i) fetched.append(page.arg(i));
+  QCOMPARE(rig.FetchedUrls(), fetched);
   QStringList names;
   QStringList headers;
   for (int i = 1; i <= 45; ++i) {

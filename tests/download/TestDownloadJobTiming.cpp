@@ -75,7 +75,7 @@ void TestDownloadJobTiming::stopWhileTheEngineRuns() {
       QStringLiteral("http://photo.renren.com/photo/240000001/album-1100000101/bypage/ajax/v7?page=%1&pageSize=40");
   // Album 3 may be listed meanwhile; album 1's list was read to its end.
   const QStringList fetched = rig.FetchedUrls().filter(QStringLiteral("album-1100000101/"));
-  QCOMPARE(fetched, (QStringList{page.arg(1), page.arg(2), page.arg(3)}));
+  QCOMPARE(fetched, (QStringList{page.arg(1), page.arg(2)}));
 
   // The two running pictures finish; no other starts, and no marker says
   // the album was done.

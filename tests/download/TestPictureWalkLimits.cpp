@@ -14,7 +14,8 @@ namespace lumvane {
 namespace {
 
 // Album 1 of user 9 on a v7 album page; each page of its picture list holds
-// `perPage` pictures never seen before.
+// `perPage` pictures never seen before, and the album page shows a count
+// the walk never reaches.
 class EndlessAlbum : public PageFetcher {
  public:
   EndlessAlbum(int perPage, std::shared_ptr<std::atomic<int>> listPages)
@@ -23,7 +24,7 @@ class EndlessAlbum : public PageFetcher {
   bool FetchText(const QString& url, QString& text) override {
     text.clear();
     if (url == u"http://photo.renren.com/photo/9/album-1/v7") {
-      text = QStringLiteral("albumName':'无尽', photoCount':5,");
+      text = QStringLiteral("albumName':'无尽', photoCount':100000,");
       return true;
     }
     const qsizetype pageAt = url.indexOf(u"v7?page=");

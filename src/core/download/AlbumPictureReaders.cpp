@@ -127,7 +127,12 @@ void ReadRenrenAlbumV7(AlbumCollection& collection, PageFetcher& fetcher) {
     QString text;
     if (!FetchPage(collection, fetcher, url, text)) return;
     PicturePage page = ParseV7PictureListPage(text);
+    const bool shortPage = page.pictures.size() < static_cast<size_t>(kV7PageSize);
     if (!HandOnPage(collection, fetcher, guard, page, RefererLine(url))) return;
+    // A short page that brings the album to the count its list showed ends
+    // the list: the empty page after it would cost a round trip per album.
+    // A count that is unknown or not reached (a stale list) reads on.
+    if (shortPage && album.nPhotoCount >= 0 && collection.batch.Count() >= album.nPhotoCount) return;
   }
 }
 

@@ -5,7 +5,7 @@
 namespace lumvane {
 
 QString V7PictureListAddress(const QString& albumUrl, int page) {
-  return albumUrl + u"bypage/ajax/v7?page=" + QString::number(page) + u"&pageSize=40";
+  return albumUrl + u"bypage/ajax/v7?page=" + QString::number(page) + u"&pageSize=" + QString::number(kV7PageSize);
 }
 
 PicturePage ParseV7PictureListPage(const QString& text) {

@@ -8,6 +8,9 @@
 
 namespace lumvane {
 
+// Pictures asked for per page.
+inline constexpr int kV7PageSize = 40;
+
 // The address of the album's V7 list page `page` (1-based).
 QString V7PictureListAddress(const QString& albumUrl, int page);
 // A page without entries (or an empty one) is the last.
