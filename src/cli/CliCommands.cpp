@@ -9,6 +9,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliSession.h"
 #include "cli/SampleSiteDemo.h"
+#include "settings/ExtraOptions.h"
 #include "table/MyGridCtrl.h"
 
 namespace lumvane {
@@ -68,6 +69,7 @@ int Download(CliSession& session, const CliOptions& options, const QString& fold
   if (found == 0) return kExitNothing;
   if (!TickRows(session, options.albums, found)) return kExitUsage;
   ApplyRunOverrides(session.dlg, options);
+  session.download.aria2List = options.aria2 || LoadExtraOptions(session.dlg.ProgramFolder).aria2List;
   session.Download(folder);
   PrintDownloadOutcome(session, options.listOnly);
   if (interruption.Requested()) return interruption.ExitStatus();
@@ -80,10 +82,13 @@ int RunList(const CliOptions& options, CliInterruption& interruption) {
   CliSession session(options);
   Attached attached(interruption, session);
   const int found = session.ListAlbums(options.address);
+  const bool newCounts = !options.newFolder.isEmpty();
+  bool counted = true;
+  if (newCounts && found > 0) counted = ShowNewCounts(session, session.CountNewPictures(options.newFolder));
   if (options.json) {
-    PrintAlbumJson(session);
+    PrintAlbumJson(session, newCounts);
   } else if (options.csvFile != u"-") {
-    PrintAlbumRows(session);
+    PrintAlbumRows(session, newCounts);
   }
   bool written = true;
   if (!options.csvFile.isEmpty() && !WriteAlbumCsv(session, options.csvFile)) {
@@ -91,7 +96,8 @@ int RunList(const CliOptions& options, CliInterruption& interruption) {
     written = false;
   }
   if (interruption.Requested()) return interruption.ExitStatus();
-  return found > 0 && written ? kExitDone : kExitNothing;
+  if (found == 0 || !written) return kExitNothing;
+  return counted ? kExitDone : kExitSomeFailed;
 }
 
 int RunDownload(const CliOptions& options, CliInterruption& interruption) {

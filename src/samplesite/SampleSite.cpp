@@ -26,6 +26,19 @@ QByteArrayView PictureMimeType(QByteArrayView extension) {
   return "image/jpeg";
 }
 
+bool CarriesCookie(const QByteArray& cookieHeader, const QByteArray& pair) {
+  for (const QByteArray& part : cookieHeader.split(';')) {
+    if (part.trimmed() == pair) return true;
+  }
+  return false;
+}
+
+void SendForbidden(HttpResponder& responder) {
+  static const HttpBody kBody =
+      std::make_shared<const QByteArray>("<html><body><h1>403 Forbidden: please sign in</h1></body></html>\n");
+  responder.Send(403, {{"Content-Type", "text/html; charset=utf-8"}}, kBody);
+}
+
 void SendNotFound(HttpResponder& responder) {
   static const HttpBody kBody =
       std::make_shared<const QByteArray>("<html><body><h1>404 Not Found</h1></body></html>\n");
@@ -37,7 +50,14 @@ void SendNotFound(HttpResponder& responder) {
 SampleSite::SampleSite(SampleSiteContent content)
     : content_(std::move(content)),
       pictures_(content_),
-      server_([this](const HttpRequest& request, HttpResponder& responder) { Handle(request, responder); }) {}
+      server_([this](const HttpRequest& request, HttpResponder& responder) { Handle(request, responder); }) {
+  for (const SampleUser& user : content_.users) {
+    for (const SampleAlbum& album : user.albums) {
+      if (!album.signInOnly) continue;
+      for (const SamplePicture& picture : album.pictures) signInOnlyPaths_.insert(picture.Path());
+    }
+  }
+}
 
 bool SampleSite::Start(quint16 port) { return server_.Start(port); }
 
@@ -94,6 +114,10 @@ void SampleSite::SendPicture(QByteArrayView host, const HttpRequest& request, Ht
   const SamplePicture* picture = pictures_.Find(RequestTarget(request.target).Path());
   if (!picture || (!IsLoopbackName(host) && picture->host != host)) {
     SendNotFound(responder);
+    return;
+  }
+  if (signInOnlyPaths_.contains(picture->Path()) && !CarriesCookie(request.Header("Cookie"), content_.signInCookie)) {
+    SendForbidden(responder);
     return;
   }
   const int limit = pictureLimit_;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -61,6 +62,7 @@ class SampleSite {
 
   const SampleSiteContent content_;
   PictureStore pictures_;
+  QSet<QByteArray> signInOnlyPaths_;  // pictures of sign-in-only albums
   std::atomic<int> pictureLimit_{-1};
   std::atomic<int> pictureTickets_{0};
   std::atomic<int> served_{0};

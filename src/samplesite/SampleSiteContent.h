@@ -65,6 +65,9 @@ struct SampleAlbum {
   int reportedCount = 0;  // what the lists show as its picture count
   PictureListShape pictureList = PictureListShape::V7;
   bool v7IgnoresPage = false;  // every v7 page is the first one
+  // Its pictures are served only to requests that carry the content's
+  // sign-in cookie (403 otherwise).
+  bool signInOnly = false;
   SamplePicture cover;
   std::vector<SamplePicture> pictures;
 };
@@ -124,8 +127,9 @@ struct StartupConfig {
 struct SampleSiteContent {
   std::vector<SampleUser> users;
   std::vector<ZhanSite> zhanSites;
-  QList<QByteArray> anonymousProfileNames;  // profile pages that name no user
-  QString visitorName;                      // the signed-in visitor the pages greet
+  QList<QByteArray> anonymousProfileNames;                // profile pages that name no user
+  QString visitorName;                                    // the signed-in visitor the pages greet
+  QByteArray signInCookie = "lumvane_signin=linxiaoxia";  // "name=value" that opens sign-in-only albums
   StartupConfig startup;
 
   const SampleUser* FindUser(quint64 id) const;

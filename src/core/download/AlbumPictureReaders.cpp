@@ -91,7 +91,7 @@ void CollectPictures(AlbumCollection& collection, PageFetcher& fetcher) {
   if (kind != SITE_RENREN) return;  // no reader exists for the other sites
   // A walk of an earlier album may have asked for markers.
   fetcher.SetMarkers({}, {});
-  if (dlg.ListKind == LISTKIND_RENREN) {
+  if (collection.listKind == LISTKIND_RENREN) {
     for (auto reader : {ReadRenrenAlbumV7, ReadRenrenAlbumAjax, ReadRenrenAlbumPage}) {
       reader(collection, fetcher);
       // A reader that met the last download's first picture has found the
@@ -99,7 +99,7 @@ void CollectPictures(AlbumCollection& collection, PageFetcher& fetcher) {
       // album afresh, into a folder below this one.
       if (collection.batch.Count() > 0 || collection.markerMet || collection.StopRequested()) break;
     }
-  } else if (dlg.ListKind == LISTKIND_ZHAN) {
+  } else if (collection.listKind == LISTKIND_ZHAN) {
     ReadZhanAlbum(collection, fetcher);
   }
   collection.HandOn();

@@ -47,6 +47,10 @@ class DownloadEngine {
   // What CurrentProgress tells while RunWorkers runs.
   void SetPoolProgress(int completed, int total);
 
+  // The session the pictures are fetched with (its cookie jar, for lists
+  // that hand the downloads to another tool).
+  HttpSession& Session() const { return http_; }
+
   // Starts no further picture of the current run.
   void RequestStop();
   // True while a run is in progress.

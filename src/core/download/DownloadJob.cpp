@@ -15,7 +15,6 @@
 #include "download/PictureNaming.h"
 #include "platform/Clock.h"
 #include "platform/FileTimes.h"
-#include "platform/PathSeparator.h"
 #include "settings/SettingsFile.h"
 #include "settings/SiteKind.h"
 #include "table/MyGridCtrl.h"
@@ -154,8 +153,7 @@ void DownJobFunc(DownloadContext& job) {
     dlg.DownloadState = DOWNLOAD_IDLE;
     return;
   }
-  if (!EndsWithSeparator(path)) path.append(QChar(kPathSeparator));
-  path += dlg.OwnerName + dlg.TagName;
+  path = SaveRoot(dlg, path);
   if (!EnsureFolderPath(port, path)) {
     ShowMessage(dlg, kBadSavePathMessage);
     dlg.DownloadState = DOWNLOAD_IDLE;
