@@ -18,25 +18,14 @@ QByteArray HostName(const QByteArray& host) {
 
 bool IsLoopbackName(QByteArrayView host) { return host == "127.0.0.1" || host == "localhost"; }
 
-bool IsPictureHost(QByteArrayView host) { return host == kPictureHost || host == kSecondPictureHost; }
+bool IsPictureHost(QByteArrayView host) {
+  return host == kPictureHost || host == kSecondPictureHost || host == kPrivatePictureHost;
+}
 
 QByteArrayView PictureMimeType(QByteArrayView extension) {
   if (extension == ".png") return "image/png";
   if (extension == ".gif") return "image/gif";
   return "image/jpeg";
-}
-
-bool CarriesCookie(const QByteArray& cookieHeader, const QByteArray& pair) {
-  for (const QByteArray& part : cookieHeader.split(';')) {
-    if (part.trimmed() == pair) return true;
-  }
-  return false;
-}
-
-void SendForbidden(HttpResponder& responder) {
-  static const HttpBody kBody =
-      std::make_shared<const QByteArray>("<html><body><h1>403 Forbidden: please sign in</h1></body></html>\n");
-  responder.Send(403, {{"Content-Type", "text/html; charset=utf-8"}}, kBody);
 }
 
 void SendNotFound(HttpResponder& responder) {
@@ -50,14 +39,7 @@ void SendNotFound(HttpResponder& responder) {
 SampleSite::SampleSite(SampleSiteContent content)
     : content_(std::move(content)),
       pictures_(content_),
-      server_([this](const HttpRequest& request, HttpResponder& responder) { Handle(request, responder); }) {
-  for (const SampleUser& user : content_.users) {
-    for (const SampleAlbum& album : user.albums) {
-      if (!album.signInOnly) continue;
-      for (const SamplePicture& picture : album.pictures) signInOnlyPaths_.insert(picture.Path());
-    }
-  }
-}
+      server_([this](const HttpRequest& request, HttpResponder& responder) { Handle(request, responder); }) {}
 
 bool SampleSite::Start(quint16 port) { return server_.Start(port); }
 
@@ -70,6 +52,7 @@ QString SampleSite::ConnectToMapping(const QByteArray& host, quint16 port) {
 QStringList SampleSite::OwnerAddresses() const {
   QStringList addresses;
   for (const SampleUser& user : content_.users) {
+    if (user.signInRequired) continue;  // the demo runs without signing in
     addresses.append(u"http://www.renren.com/" + QString::number(user.id) + u"/profile");
   }
   for (const ZhanSite& zhan : content_.zhanSites)
@@ -95,14 +78,20 @@ void SampleSite::LimitPictures(int count) {
 }
 
 void SampleSite::Handle(const HttpRequest& request, HttpResponder& responder) {
+  if (observer_) observer_(request);
   const QByteArray host = HostName(request.host);
   if (IsPictureHost(host) || IsLoopbackName(host)) {
     SendPicture(host, request, responder);
     return;
   }
+  if (signIn_.Serve(host, request, responder)) return;
   const std::optional<SitePage> page = RoutePage(content_, host, RequestTarget(request.target));
   if (!page) {
     SendNotFound(responder);
+    return;
+  }
+  if (page->signInRequired && !signIn_.SignedIn(request)) {
+    signIn_.SendToSignIn(request, responder);
     return;
   }
   HttpHeaders headers;
@@ -116,8 +105,8 @@ void SampleSite::SendPicture(QByteArrayView host, const HttpRequest& request, Ht
     SendNotFound(responder);
     return;
   }
-  if (signInOnlyPaths_.contains(picture->Path()) && !CarriesCookie(request.Header("Cookie"), content_.signInCookie)) {
-    SendForbidden(responder);
+  if (picture->host == kPrivatePictureHost && !signIn_.AdmitPicture(request)) {
+    signIn_.SendToSignIn(request, responder);
     return;
   }
   const int limit = pictureLimit_;

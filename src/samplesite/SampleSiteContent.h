@@ -65,9 +65,6 @@ struct SampleAlbum {
   int reportedCount = 0;  // what the lists show as its picture count
   PictureListShape pictureList = PictureListShape::V7;
   bool v7IgnoresPage = false;  // every v7 page is the first one
-  // Its pictures are served only to requests that carry the content's
-  // sign-in cookie (403 otherwise).
-  bool signInOnly = false;
   SamplePicture cover;
   std::vector<SamplePicture> pictures;
 };
@@ -89,6 +86,10 @@ struct SampleUser {
   bool albumLinksWithQuery = false;  // classic list links end in "?frommyphoto"
   AlbumListShape albumList = AlbumListShape::V7;
   PageStyle style;
+  // The album list, the album and picture-list pages and the pictures are
+  // shown to signed-in visitors only; the others are sent to the sign-in
+  // page.
+  bool signInRequired = false;
   std::vector<SampleAlbum> albums;
 };
 
@@ -119,17 +120,24 @@ struct ZhanSite {
 
 // The start-up configuration reply.
 struct StartupConfig {
+  QString product = QStringLiteral("*");  // the product the entry is for; "*": any
   QString version;
   QString updateUrl;
   QStringList sourceNames;
 };
 
+// The account the sign-in page accepts.
+struct SignInAccount {
+  QString account;
+  QString password;
+};
+
 struct SampleSiteContent {
   std::vector<SampleUser> users;
   std::vector<ZhanSite> zhanSites;
-  QList<QByteArray> anonymousProfileNames;                // profile pages that name no user
-  QString visitorName;                                    // the signed-in visitor the pages greet
-  QByteArray signInCookie = "lumvane_signin=linxiaoxia";  // "name=value" that opens sign-in-only albums
+  QList<QByteArray> anonymousProfileNames;  // profile pages that name no user
+  QString visitorName;                      // the signed-in visitor the pages greet
+  SignInAccount signIn;
   StartupConfig startup;
 
   const SampleUser* FindUser(quint64 id) const;

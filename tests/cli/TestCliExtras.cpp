@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "CliRun.h"
+#include "SiteClient.h"
 #include "download/DownloadLists.h"
 #include "samplesite/DemoRenrenUsers.h"
 #include "samplesite/SampleContentBuilder.h"
@@ -24,15 +25,18 @@ namespace lumvane {
 namespace {
 
 const QString kLinXiaoxia = QStringLiteral("http://www.renren.com/linxiaoxia");
-constexpr quint64 kPrivateAlbum = 1100000105;
+const QString kSuwan = QStringLiteral("http://www.renren.com/suwan");
 constexpr int kAria2TimeoutMs = 120000;
 
-SampleSiteContent ContentWithSignInAlbum() {
-  SampleSiteContent content = BuildSampleSiteContent();
-  for (SampleUser& user : content.users) {
-    for (SampleAlbum& album : user.albums) album.signInOnly = album.id == kPrivateAlbum;
-  }
-  return content;
+// The session cookie the site hands out when the demo account signs in.
+QByteArray SignIn(quint16 port) {
+  const FetchResult answer =
+      SiteClient(port).Post(QStringLiteral("http://www.renren.com/login"), "email=linxiaoxia&password=lumvane");
+  const QByteArray field = "Set-Cookie: sid=";
+  const qsizetype start = answer.headers.indexOf(field);
+  if (start < 0) return {};
+  const qsizetype end = answer.headers.indexOf(';', start);
+  return answer.headers.mid(start + field.size(), end - start - field.size());
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -40,31 +44,24 @@ QByteArray ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
+bool WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(file.write(bytes), bytes.size());
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// The files below `folder` a listing shows whose names end in `suffix`
-// (or, with `exclude`, do not), as sorted relative paths.
-QStringList Files(const QString& folder, const QString& suffix = {}, bool exclude = false) {
+// The files below `folder` a listing shows, as sorted relative paths: the
+// aria2 lists, or (`lists` false) the pictures, that is the rest but the
+// ".lst" lists.
+QStringList Files(const QString& folder, bool lists) {
   QStringList files;
   QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = QDir(folder).relativeFilePath(it.next());
-    if (path.endsWith(suffix) != exclude) files.append(path);
+    const bool list = path.endsWith(u".aria2.txt");
+    if (list == lists && !path.endsWith(u".lst")) files.append(path);
   }
   files.sort();
   return files;
-}
-
-QStringList Pictures(const QString& folder) {
-  QStringList pictures;
-  for (const QString& file : Files(folder)) {
-    if (!file.endsWith(u".lst") && !file.endsWith(u".aria2.txt")) pictures.append(file);
-  }
-  return pictures;
 }
 
 // aria2c's exit status for `list`, or -1 when it did not end by itself.
@@ -92,14 +89,25 @@ class TestCliExtras : public QObject {
   Q_OBJECT
 
  public:
-  TestCliExtras() : site_(ContentWithSignInAlbum()) {}
+  TestCliExtras() : site_(BuildSampleSiteContent()) {}
 
  private:
   QStringList Site() const { return ConnectToArgs(site_.Port()); }
-  QString Downloaded() const { return work_.filePath(QStringLiteral("lumvane")); }
+  QString Folder(const QString& name) const { return work_.filePath(name); }
+  // Downloads 林小夏's albums on both picture hosts and one named by titles
+  // from large-picture pages, and an album of 苏晚, whose pictures only a
+  // signed-in visitor gets, into `folder` with `flags`.
+  bool Download(const QString& folder, const QStringList& flags) {
+    for (const auto& [owner, albums] : {std::pair{kLinXiaoxia, "2,6"}, std::pair{kSuwan, "1"}}) {
+      const QStringList args = QStringList{"download", owner, folder, "--albums", albums, "--threads", "4"};
+      if (RunCli(work_.path(), args + flags + Site()).exitCode != 0) return false;
+    }
+    return true;
+  }
 
   SampleSite site_;
-  QTemporaryDir work_;  // the program folder, with the sign-in cookies
+  QTemporaryDir work_;  // the program folder
+  QByteArray session_;  // the sign-in the program's jar holds
 
  private Q_SLOTS:
   void initTestCase();
@@ -111,69 +119,60 @@ void TestCliExtras::initTestCase() {
   QVERIFY(site_.Start());
   QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("aria2c")).isEmpty(),
            "aria2c is not installed (scripts/setup.sh installs it)");
-  // The sign-in cookie the private album's pictures need, as the sign-in
-  // window leaves it in the jar.
-  const QByteArray cookie = "\tTRUE\t/\tFALSE\t0\tlumvane_signin\tlinxiaoxia\n";
-  WriteFile(work_.filePath(QStringLiteral("cookies.txt")), ".rrimg.com" + cookie + ".xnimg.cn" + cookie);
-  // Albums on both picture hosts, the private one, and one named by titles
-  // found on large-picture pages; lists beside the pictures.
-  const CliResult result = RunCli(
-      work_.path(),
-      QStringList{"download", kLinXiaoxia, "lumvane", "--albums", "2,5,6", "--threads", "4", "--aria2"} + Site());
-  QCOMPARE(result.exitCode, 0);
+  session_ = SignIn(site_.Port());
+  QVERIFY(!session_.isEmpty());
+  QVERIFY(WriteFile(Folder(QStringLiteral("cookies.txt")), ".renren.com\tTRUE\t/\tFALSE\t0\tsid\t" + session_ + '\n'));
+  QVERIFY(Download(QStringLiteral("lumvane"), {"--aria2"}));
 }
 
 void TestCliExtras::aria2SavesWhatLumvaneSaves() {
-  const CliResult lists =
-      RunCli(work_.path(),
-             QStringList{"download", kLinXiaoxia, "aria2", "--albums", "2,5,6", "--list-only", "--aria2"} + Site());
-  QCOMPARE(lists.exitCode, 0);
-  const QString aria2Folder = work_.filePath(QStringLiteral("aria2"));
-  const QStringList listFiles = Files(aria2Folder, QStringLiteral(".aria2.txt"));
-  QCOMPARE(listFiles, (QStringList{"林小夏/家庭聚会/家庭聚会.aria2.txt", "林小夏/旅行 (1)/旅行 (1).aria2.txt",
-                                   "林小夏/私密相册/私密相册.aria2.txt"}));
-  QCOMPARE(Pictures(aria2Folder), QStringList{});
+  QVERIFY(Download(QStringLiteral("aria2"), {"--list-only", "--aria2"}));
+  const QString lumvane = Folder(QStringLiteral("lumvane"));
+  const QString aria2 = Folder(QStringLiteral("aria2"));
+  const QStringList lists = Files(aria2, true);
+  QCOMPARE(lists, (QStringList{"林小夏/家庭聚会/家庭聚会.aria2.txt", "林小夏/旅行 (1)/旅行 (1).aria2.txt",
+                               "苏晚/仅好友可见/仅好友可见.aria2.txt"}));
+  QCOMPARE(Files(aria2, false), QStringList{});
 
   // Written beside a download, the lists are the same but for the folder.
-  for (const QString& list : listFiles) {
-    const QByteArray beside = ReadAll(Downloaded() + u'/' + list);
-    QCOMPARE(QString::fromUtf8(beside).replace(Downloaded(), aria2Folder),
-             QString::fromUtf8(ReadAll(aria2Folder + u'/' + list)));
+  for (const QString& list : lists) {
+    const QString beside = QString::fromUtf8(ReadAll(lumvane + u'/' + list));
+    QCOMPARE(QString(beside).replace(lumvane, aria2), QString::fromUtf8(ReadAll(aria2 + u'/' + list)));
   }
-  const QString privateList = aria2Folder + QStringLiteral("/林小夏/私密相册/私密相册.aria2.txt");
-  QVERIFY(ReadAll(privateList).contains("\n  header=Cookie: lumvane_signin=linxiaoxia\n"));
+  const QString privateList = aria2 + QStringLiteral("/苏晚/仅好友可见/仅好友可见.aria2.txt");
+  const QByteArray cookieLine = "  header=Cookie: sid=" + session_ + '\n';
+  QVERIFY(ReadAll(privateList).contains(cookieLine));
 
-  // Without the cookie the private album's pictures are refused.
-  QByteArray unsigned_ = ReadAll(privateList);
-  unsigned_.replace("  header=Cookie: lumvane_signin=linxiaoxia\n", "");
-  const QString unsignedFolder = work_.filePath(QStringLiteral("unsigned"));
-  unsigned_.replace(aria2Folder.toUtf8(), unsignedFolder.toUtf8());
-  WriteFile(work_.filePath(QStringLiteral("unsigned.txt")), unsigned_);
-  QVERIFY(RunAria2(work_.filePath(QStringLiteral("unsigned.txt")), site_.Port()) > 0);
-  QCOMPARE(Pictures(unsignedFolder), QStringList{});
+  // Without the cookie the site hands out its sign-in page instead.
+  const QString unsignedFolder = Folder(QStringLiteral("unsigned"));
+  QByteArray withoutCookie = ReadAll(privateList).replace(cookieLine, "");
+  withoutCookie.replace(aria2.toUtf8(), unsignedFolder.toUtf8());
+  QVERIFY(WriteFile(Folder(QStringLiteral("unsigned.txt")), withoutCookie));
+  RunAria2(Folder(QStringLiteral("unsigned.txt")), site_.Port());
+  for (const QString& file : Files(unsignedFolder, false))
+    QVERIFY(ReadAll(unsignedFolder + u'/' + file) != ReadAll(lumvane + u'/' + file));
 
-  for (const QString& list : listFiles) QCOMPARE(RunAria2(aria2Folder + u'/' + list, site_.Port()), 0);
-  const QStringList saved = Pictures(Downloaded());
-  QCOMPARE(saved.size(), 3 + 5 + 12);
-  QCOMPARE(Pictures(aria2Folder), saved);
-  for (const QString& picture : saved) {
-    QVERIFY2(ReadAll(aria2Folder + u'/' + picture) == ReadAll(Downloaded() + u'/' + picture), qPrintable(picture));
-  }
+  for (const QString& list : lists) QCOMPARE(RunAria2(aria2 + u'/' + list, site_.Port()), 0);
+  const QStringList saved = Files(lumvane, false);
+  QCOMPARE(saved.size(), 3 + 12 + 12);
+  QCOMPARE(Files(aria2, false), saved);
+  for (const QString& picture : saved)
+    QVERIFY2(ReadAll(aria2 + u'/' + picture) == ReadAll(lumvane + u'/' + picture), qPrintable(picture));
 }
 
 void TestCliExtras::listCountsWhatIsNew() {
   // The family album's last download began at its fifth picture.
   const SampleAlbum& family = *FindAlbum(*site_.Content().FindUser(kV7UserId), 1100000106);
-  WriteDownloadMarker(family.pictures[4].Url(), Downloaded() + QStringLiteral("/林小夏/家庭聚会/"));
+  WriteDownloadMarker(family.pictures[4].Url(), Folder(QStringLiteral("lumvane/林小夏/家庭聚会/")));
   const QStringList list = QStringList{"list", kLinXiaoxia, "--new", "lumvane"} + Site();
+  // Downloaded albums show what is new; those never downloaded there show
+  // nothing.
+  const QStringList expected = {"", "0", "", "", "", "4", "", "", ""};
 
-  // Downloaded albums show what is new; the password album and albums never
-  // downloaded there show nothing.
   const CliResult rows = RunCli(work_.path(), list);
   QCOMPARE(rows.exitCode, 0);
-  QCOMPARE(rows.outLines.size(), 9);
-  const QStringList expected = {"", "0", "", "", "", "4", "", "", ""};
-  for (int i = 0; i < 9; ++i) {
+  QCOMPARE(rows.outLines.size(), expected.size());
+  for (qsizetype i = 0; i < expected.size(); ++i) {
     const QStringList cells = rows.outLines[i].split(u'\t');
     QCOMPARE(cells.size(), 5);
     QCOMPARE(cells[4], expected[i]);
@@ -181,10 +180,10 @@ void TestCliExtras::listCountsWhatIsNew() {
 
   const CliResult json = RunCli(work_.path(), list + QStringList{"--json"});
   QCOMPARE(json.exitCode, 0);
-  QCOMPARE(json.outLines.size(), 9);
-  for (int i = 0; i < 9; ++i) {
-    const QJsonObject album = QJsonDocument::fromJson(json.outLines[i].toUtf8()).object();
-    const QJsonValue count = album.value(QStringLiteral("new"));
+  QCOMPARE(json.outLines.size(), expected.size());
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    const QJsonValue count = QJsonDocument::fromJson(json.outLines[i].toUtf8()).object().value(QStringLiteral("new"));
+    QVERIFY(!count.isUndefined());
     QCOMPARE(count.isNull(), expected[i].isEmpty());
     if (!count.isNull()) QCOMPARE(count.toInt(), expected[i].toInt());
   }
@@ -193,8 +192,8 @@ void TestCliExtras::listCountsWhatIsNew() {
   QCOMPARE(csv.exitCode, 0);
   const QStringList csvLines =
       QString(QStringDecoder("GBK")(csv.out)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-  QCOMPARE(csvLines.size(), 9);
-  for (int i = 0; i < 9; ++i) QCOMPARE(csvLines[i].split(u',').value(4), expected[i]);
+  QCOMPARE(csvLines.size(), expected.size());
+  for (qsizetype i = 0; i < expected.size(); ++i) QCOMPARE(csvLines[i].split(u',').value(4), expected[i]);
 }
 
 }  // namespace lumvane
