@@ -66,9 +66,11 @@ bool NewPictureCounter::Start(const std::vector<int>& albums, const QString& sav
   fetchers_.clear();
   for (size_t i = 0; i < workerCount; ++i) fetchers_.push_back(dlg_.NewFetcher());
   for (size_t i = 0; i < workerCount; ++i) {
+    ++activeWorkers_;
     try {
       workers_.emplace_back([this, fetcher = fetchers_[i].get()] { Work(*fetcher); });
     } catch (const std::system_error&) {
+      --activeWorkers_;
       break;  // the workers that did start count every album
     }
   }
@@ -88,6 +90,7 @@ void NewPictureCounter::Work(PageFetcher& fetcher) {
     const NewPictureCount count = CountAlbum(albums_[i].second, fetcher);
     if (count.outcome != NewPictureCount::Outcome::Stopped) onCount_(albums_[i].first, count);
   }
+  --activeWorkers_;
 }
 
 NewPictureCount NewPictureCounter::CountAlbum(const ST_PERLISTRECORD& album, PageFetcher& fetcher) const {

@@ -55,6 +55,9 @@ class NewPictureCounter {
   void RequestStop();
   // Returns when every worker has ended.
   void Wait();
+  // True while a worker of the last Start is still counting; once false,
+  // Wait returns at once.
+  bool Running() const { return activeWorkers_ > 0; }
 
  private:
   NewPictureCount CountAlbum(const ST_PERLISTRECORD& album, PageFetcher& fetcher) const;
@@ -70,6 +73,7 @@ class NewPictureCounter {
 
   std::atomic<size_t> next_{0};
   std::atomic<bool> stop_{false};
+  std::atomic<int> activeWorkers_{0};
   std::vector<std::unique_ptr<PageFetcher>> fetchers_;
   std::vector<std::thread> workers_;
 };
