@@ -42,7 +42,7 @@ start_site() {
   pids+=($!)
   wait_for "$work/$name.txt" '^ready'
   local site_port
-  site_port=$(sed -n 's/^connect-to .*:127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/$name.txt" | head -n 1)
+  site_port=$(awk -F: '/^connect-to / {print $NF; exit}' "$work/$name.txt")
   python3 bench/latency_proxy.py --to "$site_port" --rtt-ms "$rtt_ms" --seconds 3000 >"$work/$name.proxy" &
   pids+=($!)
   wait_for "$work/$name.proxy" '^ready'

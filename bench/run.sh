@@ -26,9 +26,12 @@ if ((${#need[@]})); then
 fi
 
 build=build-bench
-cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMVANE_BUILD_TESTS=OFF -DLUMVANE_BUILD_GUI=OFF >/dev/null
-cmake --build "$build" --target lumvane-cli lumvane-samplesite lumvane-bench-naming >/dev/null
-# LUMVANE_CLI and LUMVANE_SITE run other builds (an earlier version, say).
+# LUMVANE_CLI and LUMVANE_SITE, both set, run those builds instead (an
+# earlier version, say) and leave out the naming benchmark.
+if [ -z "${LUMVANE_CLI:-}" ] || [ -z "${LUMVANE_SITE:-}" ]; then
+  cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMVANE_BUILD_TESTS=OFF -DLUMVANE_BUILD_GUI=OFF >/dev/null
+  cmake --build "$build" --target lumvane-cli lumvane-samplesite lumvane-bench-naming >/dev/null
+fi
 cli=${LUMVANE_CLI:-$PWD/$build/src/cli/lumvane-cli}
 site=${LUMVANE_SITE:-$PWD/$build/src/samplesite/lumvane-samplesite}
 
@@ -44,7 +47,7 @@ site_pid=$!
 for _ in $(seq 1 100); do grep -q '^ready' "$work/site.txt" 2>/dev/null && break; sleep 0.1; done
 grep -q '^ready' "$work/site.txt" || { echo "the sample site did not start" >&2; exit 1; }
 mapfile -t connect < <(sed -n 's/^connect-to //p' "$work/site.txt")
-grep '^http://127.0.0.1' "$work/site.txt" | grep -v 'big' | head -n 1000 >"$work/small.txt"
+grep '^http://127.0.0.1' "$work/site.txt" | grep -v 'big' | sed -n '1,1000p' >"$work/small.txt"
 grep '^http://127.0.0.1' "$work/site.txt" | tail -n 20 >"$work/big.txt"
 connect_args=()
 for c in "${connect[@]}"; do connect_args+=(--connect-to "$c"); done
@@ -91,8 +94,10 @@ for album in small big; do
   done
 done
 
-echo
-"$PWD/$build/bench/lumvane-bench-naming"
+if [ -z "${LUMVANE_CLI:-}" ] || [ -z "${LUMVANE_SITE:-}" ]; then
+  echo
+  "$PWD/$build/bench/lumvane-bench-naming"
+fi
 
 echo
 bench/latency.sh "$runs" "$cli" "$site"

@@ -30,6 +30,13 @@ if [ "$job" = demo ]; then
   mkdir -p demo
   cd demo
   ../build/src/cli/lumvane-cli demo
+  # With a desktop to show it on, the window opens next on the same site.
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "Opening the window on the sample site (build/src/gui/lumvane --demo)..."
+    ../build/src/gui/lumvane --demo
+  else
+    echo "On a desktop, open the window on the sample site with: build/src/gui/lumvane --demo"
+  fi
 else
   ctest --test-dir build --output-on-failure -j "$(nproc)"
 fi

@@ -10,6 +10,7 @@
 #include "cli/CliSession.h"
 #include "cli/FirefoxCookies.h"
 #include "cli/SampleSiteDemo.h"
+#include "download/DownloadEngine.h"
 #include "settings/ExtraOptions.h"
 #include "table/MyGridCtrl.h"
 #include "web/HttpSession.h"
@@ -102,6 +103,7 @@ int Download(CliSession& session, const CliOptions& options, const QString& fold
   if (!TickRows(session, options.albums, found)) return kExitUsage;
   ApplyRunOverrides(session.dlg, options);
   session.download.aria2List = options.aria2 || LoadExtraOptions(session.dlg.ProgramFolder).aria2List;
+  session.app.Engine().SetPoliteBackOff(!options.noBackOff);
   session.Download(folder);
   PrintDownloadOutcome(session, options.listOnly);
   if (interruption.Requested()) return interruption.ExitStatus();

@@ -39,6 +39,10 @@ const std::vector<OptionSpec>& Options() {
       {{"fix-order"}, {}, "give the pictures file times in album order", kDownload},
       {{"skip-old"}, {}, "fetch only what the last download into the same folder did not save", kDownload},
       {{"aria2"}, {}, "also write each album's input list for aria2c (.aria2.txt)", kDownload},
+      {{"no-back-off"},
+       {},
+       "do not wait and retry when the site answers 429 or 503 (too busy); such pictures fail at once",
+       kDownload},
       {{"sites"}, "FILE", "site host configuration (default: sites.ini here)", kCommon},
       {{"connect-to"}, "HOST:PORT:ADDR:PORT", "connect to ADDR:PORT for HOST:PORT (repeatable)", kCommon},
       {{"cookies"}, "FILE", "cookie file (default: cookies.txt here)", kCommon},
@@ -259,6 +263,7 @@ CliParse ParseCliArguments(const QStringList& args) {
   options.fixOrder = parser.isSet(QStringLiteral("fix-order"));
   options.skipOld = parser.isSet(QStringLiteral("skip-old"));
   options.aria2 = parser.isSet(QStringLiteral("aria2"));
+  options.noBackOff = parser.isSet(QStringLiteral("no-back-off"));
   options.sitesFile = parser.value(QStringLiteral("sites"));
   options.connectTo = parser.values(QStringLiteral("connect-to"));
   options.cookieFile = parser.value(QStringLiteral("cookies"));

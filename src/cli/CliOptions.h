@@ -27,6 +27,7 @@ struct CliOptions {
   bool fixOrder = false;
   bool skipOld = false;
   bool aria2 = false;
+  bool noBackOff = false;
   // Common to all commands.
   QString sitesFile;
   QStringList connectTo;

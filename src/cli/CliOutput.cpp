@@ -102,16 +102,27 @@ void PrintDownloadOutcome(CliSession& session, bool listOnly) {
   if (state.present > 0) parts.append(QString::number(state.present) + QStringLiteral(" already complete"));
   if (state.filtered > 0) parts.append(QString::number(state.filtered) + QStringLiteral(" outside the size limits"));
   if (state.failed > 0) parts.append(QString::number(state.failed) + QStringLiteral(" failed"));
+  const int notFetched = state.total - state.saved - state.present - state.filtered - state.failed;
+  if (!state.signInPage.isEmpty() && notFetched > 0)
+    parts.append(QString::number(notFetched) + QStringLiteral(" not fetched"));
   QString line = QStringLiteral("lumvane-cli: %1 pictures found: ").arg(state.total) + parts.join(QStringLiteral(", "));
   if (state.albumsAtMarker > 0)
     line += QStringLiteral("; %1 albums collected only what is new since the last download").arg(state.albumsAtMarker);
   if (state.stopped) line += QStringLiteral("; stopped before the end");
   session.port.PrintError(line);
+  if (!state.signInPage.isEmpty()) {
+    session.port.PrintError(u"lumvane-cli: the site's sign-in session ended (it sent its sign-in page, " +
+                            state.signInPage +
+                            u"); each album that met it ends at the first picture not saved, and gets no marker");
+    session.port.PrintError(
+        QStringLiteral("lumvane-cli: sign in again in your browser, then pass its cookies with --cookies FILE or "
+                       "--cookies-from-browser firefox[:PROFILE] and run again with --skip-old to fetch the rest"));
+  }
 }
 
 int DownloadExitStatus(const DownloadJobState& state) {
   if (!state.started) return kExitNothing;
-  if (state.failed > 0 || !state.unwrittenLists.isEmpty()) return kExitSomeFailed;
+  if (state.failed > 0 || !state.unwrittenLists.isEmpty() || !state.signInPage.isEmpty()) return kExitSomeFailed;
   if (state.total == 0 && state.albumsAtMarker == 0) return kExitNothing;
   return kExitDone;
 }

@@ -23,6 +23,9 @@ class ConsolePort : public HeadlessDialogPort {
   ~ConsolePort() override;
 
   void OpenInShell(const QString& target) override;
+  // The console cannot sign in: a download whose session ends says so at
+  // its end, with how to pass cookies.
+  bool HasSignInWindow() const override { return false; }
 
   // Printed in every mode: errors and the summary.
   void PrintError(const QString& line);

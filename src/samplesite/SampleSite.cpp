@@ -77,6 +77,12 @@ void SampleSite::LimitPictures(int count) {
   pictureLimit_ = count;
 }
 
+void SampleSite::SlowDownPictures(int times) {
+  std::lock_guard lock(slowDownMutex_);
+  slowDownTimes_ = std::max(times, 0);
+  slowDownsSent_.clear();
+}
+
 void SampleSite::Handle(const HttpRequest& request, HttpResponder& responder) {
   if (observer_) observer_(request);
   const QByteArray host = HostName(request.host);
@@ -108,6 +114,17 @@ void SampleSite::SendPicture(QByteArrayView host, const HttpRequest& request, Ht
   if (picture->host == kPrivatePictureHost && !signIn_.AdmitPicture(request)) {
     signIn_.SendToSignIn(request, responder);
     return;
+  }
+  {
+    std::unique_lock lock(slowDownMutex_);
+    int& sent = slowDownsSent_[picture->Path()];
+    if (sent < slowDownTimes_) {
+      ++sent;
+      lock.unlock();
+      responder.Send(429, {{"Retry-After", "1"}, {"Content-Type", "text/html; charset=utf-8"}},
+                     QByteArray("<html><body><h1>429 Too Many Requests</h1></body></html>\n"));
+      return;
+    }
   }
   const int limit = pictureLimit_;
   if (limit >= 0 && pictureTickets_.fetch_add(1) >= limit) {

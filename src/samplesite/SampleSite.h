@@ -6,11 +6,13 @@
 // 127.0.0.1 itself, so that other download tools can fetch them directly.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 #include "samplesite/HttpServer.h"
 #include "samplesite/PictureStore.h"
@@ -52,6 +54,10 @@ class SampleSite {
   // ones find the connection closed without an answer, as from a server
   // that went down. A negative count answers every request again.
   void LimitPictures(int count);
+  // From now on each picture is first answered "429 Too Many Requests"
+  // with "Retry-After: 1" `times` times, as by a site that wants a slower
+  // pace (0: never).
+  void SlowDownPictures(int times);
   // Pictures sent since the site started or the last LimitPictures.
   int PicturesServed() const { return served_; }
   // The server's connection and concurrency counts (HttpServer).
@@ -78,6 +84,9 @@ class SampleSite {
   std::atomic<int> pictureLimit_{-1};
   std::atomic<int> pictureTickets_{0};
   std::atomic<int> served_{0};
+  std::mutex slowDownMutex_;
+  int slowDownTimes_ = 0;
+  QHash<QByteArray, int> slowDownsSent_;  // per picture path
   // Last, so that it stops and joins its threads before the rest goes.
   HttpServer server_;
 };

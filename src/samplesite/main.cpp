@@ -92,7 +92,12 @@ int Run(QCoreApplication& app) {
       QStringLiteral("session-pictures"),
       QStringLiteral("Sign-in sessions end after N pictures that need signing in (as if they timed out)."),
       QStringLiteral("N"));
-  parser.addOptions({portOption, syntheticOption, noDemoOption, compressionOption, listOption, sessionOption});
+  const QCommandLineOption slowDownOption(
+      QStringLiteral("slow-down"),
+      QStringLiteral("Answers each picture N times with 429 and Retry-After: 1 before sending it."),
+      QStringLiteral("N"));
+  parser.addOptions(
+      {portOption, syntheticOption, noDemoOption, compressionOption, listOption, sessionOption, slowDownOption});
   parser.process(app);
 
   QTextStream out(stdout);
@@ -118,8 +123,17 @@ int Run(QCoreApplication& app) {
     if (!ok || sessionPictures < 1) return Fail(err, u"bad --session-pictures value: " + parser.value(sessionOption));
   }
 
+  int slowDowns = 0;
+  if (parser.isSet(slowDownOption)) {
+    bool ok = false;
+    slowDowns = parser.value(slowDownOption).toInt(&ok);
+    if (!ok || slowDowns < 0 || slowDowns > 100)
+      return Fail(err, u"bad --slow-down value: " + parser.value(slowDownOption));
+  }
+
   SampleSite site(BuildSampleSiteContent(options));
   site.SignIn().EndSessionsAfterPictures(sessionPictures);
+  site.SlowDownPictures(slowDowns);
   std::vector<const SampleAlbum*> listed;
   for (const QString& key : parser.values(listOption)) {
     const SampleAlbum* album = FindAnyAlbum(site.Content(), key);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QHash>
 #include <QTest>
+#include <QUrl>
 #include <mutex>
 
 #include "DownloadJobRig.h"
@@ -40,19 +41,28 @@ void PutMarker(DownloadJobRig& rig, const QString& albumFolder, const QString& a
 }
 
 // Pages through the program's fetcher, except that pages whose address
-// holds `failing` cannot be read.
+// holds `failing` cannot be read, or (`signIn`) redirect to the site's
+// sign-in page, as when the session ended.
 class FailingFetcher : public PageFetcher {
  public:
-  FailingFetcher(std::unique_ptr<PageFetcher> inner, QString failing)
-      : inner_(std::move(inner)), failing_(std::move(failing)) {}
+  FailingFetcher(std::unique_ptr<PageFetcher> inner, QString failing, bool signIn)
+      : inner_(std::move(inner)), failing_(std::move(failing)), signIn_(signIn) {}
   bool FetchText(const QString& url, QString& text) override {
-    return !url.contains(failing_) && inner_->FetchText(url, text);
+    final_.clear();
+    if (!url.contains(failing_)) return inner_->FetchText(url, text);
+    if (!signIn_) return false;
+    final_ = QStringLiteral("http://www.renren.com/login?origURL=") + QUrl::toPercentEncoding(url);
+    text = QStringLiteral("<html><form action=\"/login\"></form></html>");
+    return true;
   }
   void SetMarkers(const QByteArray& start, const QByteArray& end) override { inner_->SetMarkers(start, end); }
+  QString FinalUrl() const override { return final_.isEmpty() ? inner_->FinalUrl() : final_; }
 
  private:
   std::unique_ptr<PageFetcher> inner_;
   QString failing_;
+  bool signIn_;
+  QString final_;
 };
 
 }  // namespace
@@ -116,21 +126,26 @@ void TestNewPictureCount::countsThePicturesBeforeTheMarker() {
 
 void TestNewPictureCount::aPageThatFailsShortOfTheMarkerGivesNoCount_data() {
   QTest::addColumn<int>("marked");
+  QTest::addColumn<bool>("signIn");  // the page redirects to the sign-in page
   QTest::addColumn<int>("outcome");
   QTest::addColumn<int>("count");
-  QTest::newRow("marker beyond the failing page") << 45 << int(Outcome::Unreadable) << 0;
-  QTest::newRow("marker before the failing page") << 5 << int(Outcome::Counted) << 4;
+  QTest::newRow("marker beyond the failing page") << 45 << false << int(Outcome::Unreadable) << 0;
+  QTest::newRow("marker beyond a sign-in page") << 45 << true << int(Outcome::Unreadable) << 0;
+  QTest::newRow("marker before the failing page") << 5 << false << int(Outcome::Counted) << 4;
 }
 
 void TestNewPictureCount::aPageThatFailsShortOfTheMarkerGivesNoCount() {
   QFETCH(int, marked);
+  QFETCH(bool, signIn);
   QFETCH(int, outcome);
   DownloadJobRig rig;
   rig.List(kLinXiaoxia);
   const SampleAlbum& album = rig.Album(kV7UserId, 1100000101);
   PutMarker(rig, QStringLiteral("林小夏/旅行/"), album.pictures[static_cast<size_t>(marked - 1)].Url());
   PageFetcherFactory real = rig.Session().app.fetchers;
-  rig.Session().app.fetchers = [real] { return std::make_unique<FailingFetcher>(real(), QStringLiteral("page=2&")); };
+  rig.Session().app.fetchers = [real, signIn] {
+    return std::make_unique<FailingFetcher>(real(), QStringLiteral("page=2&"), signIn);
+  };
 
   const QHash<int, NewPictureCount> counts = CountAll(rig, {0});
   QCOMPARE(int(counts.value(0).outcome), outcome);

@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   });
   rig.Click(IDC_DOWNLOAD);
   auto* progress = qobject_cast<QLabel*>(rig.Control(IDC_STATUS2));
-  QTest::qWaitFor([progress] { return progress->text().startsWith(u"已下载"); }, 20000);
+  ok &= QTest::qWaitFor([progress] { return progress->text().startsWith(u"已下载"); }, 20000);
   ok &= Save(&window, folder, QStringLiteral("main-window-downloading"));
 
   Q_EMIT qobject_cast<QLabel*>(rig.Control(IDC_FIND_LINK))->linkActivated(QStringLiteral("#"));

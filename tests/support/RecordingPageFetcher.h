@@ -43,6 +43,8 @@ class RecordingPageFetcher : public PageFetcher {
   void SetMarkers(const QByteArray& startMarker, const QByteArray& endMarker) override {
     inner_->SetMarkers(startMarker, endMarker);
   }
+  QString FinalUrl() const override { return inner_->FinalUrl(); }
+  void SetGate(RequestGate* gate) override { inner_->SetGate(gate); }
 
  private:
   std::unique_ptr<PageFetcher> inner_;

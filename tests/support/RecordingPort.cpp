@@ -14,8 +14,18 @@ void RecordingPort::OpenInShell(const QString& target) {
 }
 
 void RecordingPort::ShowLogin(const QString& address) {
+  std::function<void(const QString&)> signIn;
+  {
+    std::lock_guard lock(mutex_);
+    logins_.append(address);
+    signIn = signIn_;
+  }
+  if (signIn) signIn(address);
+}
+
+void RecordingPort::OnLogin(std::function<void(const QString& address)> signIn) {
   std::lock_guard lock(mutex_);
-  logins_.append(address);
+  signIn_ = std::move(signIn);
 }
 
 void RecordingPort::PostToWindow(std::function<void()> action) {

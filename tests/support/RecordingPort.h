@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -32,6 +33,12 @@ class RecordingPort : public HeadlessDialogPort {
   QStringList MessageTexts();
   QStringList Opened();
   QStringList Logins();
+  // `signIn` runs in the sign-in window's place, on the calling thread,
+  // before OpenLogin returns (a test signs in there).
+  void OnLogin(std::function<void(const QString& address)> signIn);
+  // A port without a sign-in window, as the command line's.
+  void SetSignInWindow(bool available) { signInWindow_ = available; }
+  bool HasSignInWindow() const override { return signInWindow_; }
   // Every text control `id` was given, in order.
   QStringList TextHistory(int id);
 
@@ -46,6 +53,8 @@ class RecordingPort : public HeadlessDialogPort {
   QList<Message> messages_;
   QStringList opened_;
   QStringList logins_;
+  std::function<void(const QString&)> signIn_;
+  std::atomic<bool> signInWindow_{true};
   QHash<int, QStringList> texts_;
   bool holdPosted_ = false;
   std::vector<std::function<void()>> posted_;

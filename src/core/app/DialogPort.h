@@ -53,6 +53,10 @@ class DialogPort {
   // WM_OPEN_LOGIN: opens the sign-in window at `address` and returns when
   // the user has closed it (at once once closing began).
   virtual void OpenLogin(const QString& address) = 0;
+  // False for a front end without a sign-in window (the command line):
+  // there OpenLogin can only tell the user, and a download that needs a
+  // new sign-in ends the album at that picture instead of waiting.
+  virtual bool HasSignInWindow() const { return true; }
   // WM_STARTUP_DONE: the start-up configuration has been fetched; the
   // window hides the splash and shows itself. Posted, never waits.
   virtual void StartupDone() = 0;

@@ -29,7 +29,7 @@ AlbumCollection::AlbumCollection(CLumvaneDlg& dlg, ST_PERLISTRECORD record, int 
 }
 
 bool AlbumCollection::CollectingEnded() const {
-  return markerMet || batch.Count() >= kMaxAlbumPictures || StopRequested();
+  return markerMet || sessionEnded || batch.Count() >= kMaxAlbumPictures || StopRequested();
 }
 
 void AlbumCollection::RenameAlbum(const QString& name) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -17,6 +18,7 @@
 namespace lumvane {
 
 class CLumvaneDlg;
+class SessionExpiry;
 
 struct AlbumCollection {
   // What the job does when the collection moves on; each may be empty.
@@ -42,8 +44,8 @@ struct AlbumCollection {
   // its copy.
   AlbumCollection(CLumvaneDlg& dlg, ST_PERLISTRECORD record, int listKind, QString saveRoot, Hooks hooks);
 
-  // A stop, the last download's first picture, or as many pictures as one
-  // album may have: collecting ends there.
+  // A stop, the last download's first picture, as many pictures as one
+  // album may have, or the end of the site's session: collecting ends there.
   bool CollectingEnded() const;
   bool StopRequested() const { return hooks.stopRequested && hooks.stopRequested(); }
   void HandOn() const {
@@ -66,6 +68,11 @@ struct AlbumCollection {
   // Only the addresses are collected, up to the last download's first
   // picture, whatever the skip-old option says: nothing is named.
   bool countOnly = false;
+  // The site's session ended and was not renewed: the album ends at the
+  // first page or picture that met the sign-in page. Set by its walk and
+  // its pictures' workers.
+  std::atomic<bool> sessionEnded{false};
+  SessionExpiry* session = nullptr;  // the job's, when pages may meet the sign-in page
   Hooks hooks;
 
  private:

@@ -7,6 +7,7 @@
 #include "download/DownloadTexts.h"
 #include "download/PhotoListPage.h"
 #include "download/PictureNaming.h"
+#include "download/SessionExpiry.h"
 #include "download/V7PictureListPage.h"
 #include "download/ZhanPostPage.h"
 #include "settings/SiteKind.h"
@@ -43,9 +44,20 @@ QString WithoutQuery(QString address) {
 // album's own address.
 QString PasswordPage(const ST_PERLISTRECORD& album) { return WithoutQuery(album.strUrl) + u"/private"; }
 
-// A fetched page's text; false when it cannot be read or is empty.
-bool FetchPage(PageFetcher& fetcher, const QString& url, QString& text) {
-  return fetcher.FetchText(url, text) && !text.isEmpty();
+// A fetched page's text; false when it cannot be read or is empty. A page
+// that redirected to the site's sign-in page is asked for once more after
+// the sign-in; when it does so again, or nobody can sign in, the album ends.
+bool FetchPage(AlbumCollection& collection, PageFetcher& fetcher, const QString& url, QString& text) {
+  SessionExpiry* session = collection.session;
+  for (int round = 0;; ++round) {
+    const int generation = session ? session->Generation() : 0;
+    if (!fetcher.FetchText(url, text)) return false;
+    if (!session || !session->IsSignInPage(url, fetcher.FinalUrl())) return !text.isEmpty();
+    if (round > 0 || !session->SignIn(fetcher.FinalUrl(), generation)) break;
+  }
+  collection.sessionEnded = true;
+  text.clear();
+  return false;
 }
 
 // The picture's large address, when its own page names one.
@@ -97,7 +109,8 @@ void CollectPictures(AlbumCollection& collection, PageFetcher& fetcher) {
       // A reader that met the last download's first picture has found the
       // album's new pictures, if any: the next one would only collect the
       // album afresh, into a folder below this one.
-      if (collection.batch.Count() > 0 || collection.markerMet || collection.StopRequested()) break;
+      if (collection.batch.Count() > 0 || collection.markerMet || collection.sessionEnded || collection.StopRequested())
+        break;
     }
   } else if (collection.listKind == LISTKIND_ZHAN) {
     ReadZhanAlbum(collection, fetcher);
@@ -112,7 +125,7 @@ void ReadRenrenAlbumV7(AlbumCollection& collection, PageFetcher& fetcher) {
   for (int number = 1; number <= kMaxWalkPages && !collection.CollectingEnded(); ++number) {
     const QString url = V7PictureListAddress(album.strUrl, number);
     QString text;
-    if (!FetchPage(fetcher, url, text)) return;
+    if (!FetchPage(collection, fetcher, url, text)) return;
     PicturePage page = ParseV7PictureListPage(text);
     if (!HandOnPage(collection, fetcher, guard, page, RefererLine(url))) return;
   }
@@ -128,12 +141,12 @@ void ReadRenrenAlbumAjax(AlbumCollection& collection, PageFetcher& fetcher) {
   for (int number = 0; number < kMaxWalkPages && !collection.CollectingEnded(); ++number) {
     if (collection.batch.Count() == 0) {
       QString albumPage;
-      if (!FetchPage(fetcher, album.strUrl, albumPage)) return;
+      if (!FetchPage(collection, fetcher, album.strUrl, albumPage)) return;
       collection.RenameAlbum(ParseAlbumPage(albumPage).name);
     }
     const QString url = AjaxPictureListAddress(base, number);
     QString text;
-    if (!FetchPage(fetcher, url, text)) return;
+    if (!FetchPage(collection, fetcher, url, text)) return;
     PicturePage page = ParseAjaxPictureListPage(text, album.strName, photoBase);
     if (!HandOnPage(collection, fetcher, guard, page, RefererLine(url))) return;
   }
@@ -147,14 +160,14 @@ void ReadRenrenAlbumPage(AlbumCollection& collection, PageFetcher& fetcher) {
   for (int number = 0; number < kMaxWalkPages && !collection.CollectingEnded(); ++number) {
     if (collection.batch.Count() == 0) {
       QString albumPage;
-      if (!FetchPage(fetcher, next, albumPage)) return;
+      if (!FetchPage(collection, fetcher, next, albumPage)) return;
       const AlbumPageInfo info = ParseAlbumPage(albumPage);
       collection.RenameAlbum(info.name);
       next = info.firstPhotoPage;
     }
     const QString url = next;
     QString text;
-    if (!FetchPage(fetcher, url, text)) return;
+    if (!FetchPage(collection, fetcher, url, text)) return;
     PicturePage page = ParsePhotoListPage(text, album.strName);
     next = page.next;
     if (!HandOnPage(collection, fetcher, guard, page, RefererLine(url))) return;
@@ -165,7 +178,7 @@ void ReadZhanAlbum(AlbumCollection& collection, PageFetcher& fetcher) {
   const ST_PERLISTRECORD& album = collection.album;
   fetcher.SetMarkers(kZhanPostStartMarker, kZhanPostEndMarker);
   QString text;
-  if (!FetchPage(fetcher, album.strUrl, text)) return;
+  if (!FetchPage(collection, fetcher, album.strUrl, text)) return;
   const QString address = ParseZhanPostPage(text);
   if (address.isEmpty()) return;
   AddPicture(collection, address, album.strName, RefererLine(album.strUrl));

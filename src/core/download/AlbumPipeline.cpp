@@ -11,6 +11,7 @@
 #include "download/PictureFetch.h"
 #include "download/PictureNaming.h"
 #include "web/PageFetcher.h"
+#include "web/UrlSource.h"
 
 namespace lumvane {
 namespace {
@@ -55,7 +56,11 @@ AlbumPipeline::AlbumPipeline(DownloadContext& job, QString saveRoot, int threads
       maxBacklog_(std::max(64, 8 * threads)),
       params_(job.state.engineParams),
       listOnly_(job.dlg.Settings.Options(job.dlg.CurrentSiteKind) & OPT_LIST_ONLY),
-      status_(job.dlg.Port(), static_cast<int>(job.state.chosenAlbums.size())) {}
+      status_(job.dlg.Port(), static_cast<int>(job.state.chosenAlbums.size())),
+      gate_(threads, job.engine.PoliteBackOff(), [this] { return StopRequested(); }),
+      session_(job.dlg.Port(), gate_, job.dlg.Sites()) {
+  gate_.SetSlowDownNotice([this](int seconds) { status_.SlowDown(seconds); });
+}
 
 AlbumPipeline::~AlbumPipeline() = default;
 
@@ -78,11 +83,13 @@ bool AlbumPipeline::Run() {
         Wake();
       });
   EndAlbums();
+  job_.state.signInPage = session_.Unanswered();
   return ran;
 }
 
 void AlbumPipeline::Work(UrlSource& source) {
   std::unique_ptr<PageFetcher> fetcher;  // kept, with its connection, for every album this worker reads
+  source.SetGate(&gate_);
   std::unique_lock lock(mutex_);
   while (!StopRequested()) {
     Picture picture;
@@ -100,7 +107,10 @@ void AlbumPipeline::Work(UrlSource& source) {
       Album& opened = *album;
       albums_.push_back(std::move(album));
       lock.unlock();
-      if (!fetcher) fetcher = job_.dlg.NewFetcher();
+      if (!fetcher) {
+        fetcher = job_.dlg.NewFetcher();
+        fetcher->SetGate(&gate_);
+      }
       ReadAlbum(opened, *fetcher, source);
       lock.lock();
       continue;
@@ -109,6 +119,7 @@ void AlbumPipeline::Work(UrlSource& source) {
     changed_.wait_for(lock, kLongestWait);
   }
   lock.unlock();
+  source.SetGate(nullptr);
   Wake();
 }
 
@@ -143,7 +154,9 @@ bool AlbumPipeline::NothingLeft() const {
 }
 
 bool AlbumPipeline::Complete(const Album& album) const {
-  return album.walkDone && album.inFlight == 0 && album.ready.empty() && (listOnly_ || album.done == album.handedOn);
+  const bool sessionEnded = album.collection && album.collection->sessionEnded;
+  return album.walkDone && album.inFlight == 0 && album.ready.empty() &&
+         (listOnly_ || album.done == album.handedOn || sessionEnded);
 }
 
 bool AlbumPipeline::FolderBusy(const Album& album) const {
@@ -185,6 +198,7 @@ void AlbumPipeline::ReadAlbum(Album& album, PageFetcher& fetcher, UrlSource& sou
   auto owned =
       std::make_unique<AlbumCollection>(job_.dlg, album.albumIndex, saveRoot_, std::move(hooks), &albumNamesMutex_);
   AlbumCollection& collection = *owned;
+  collection.session = &session_;
   {
     std::lock_guard lock(mutex_);
     album.collection = std::move(owned);
@@ -202,7 +216,9 @@ void AlbumPipeline::HandOn(Album& album) {
   const DownloadBatch& batch = album.collection->batch;
   {
     std::lock_guard lock(mutex_);
-    for (int i = album.handedOn; i < batch.Count() && !listOnly_; ++i) {
+    // Pictures after the gap a lost session left are not fetched.
+    const bool skip = listOnly_ || album.collection->sessionEnded;
+    for (int i = album.handedOn; i < batch.Count() && !skip; ++i) {
       album.ready.push_back({&album, i, batch.Urls()[i], PicturePath(batch.folder, batch.Names()[i]),
                              batch.Headers()[i], batch.IsPresent(i)});
       ++backlog_;
@@ -237,8 +253,9 @@ void AlbumPipeline::FetchOne(Picture& picture, UrlSource& source) {
   PictureResult result = PictureResult::Pending;
   PictureFailure failure;
   if (!StopRequested()) {
-    result = picture.present ? PictureResult::Present
-                             : FetchPicture(source, picture.address, picture.path, picture.header, params_, failure);
+    result = picture.present
+                 ? PictureResult::Present
+                 : FetchPicture(source, picture.address, picture.path, picture.header, params_, failure, &session_);
   }
   int done = 0;
   int total = 0;
@@ -249,6 +266,12 @@ void AlbumPipeline::FetchOne(Picture& picture, UrlSource& source) {
       ++album.done;
       ++completed_;
       if (result == PictureResult::Failed) {
+        if (failure.signIn) {
+          // Nobody signed in again: the album ends at this gap.
+          album.collection->sessionEnded = true;
+          backlog_ -= static_cast<int>(album.ready.size());
+          album.ready.clear();
+        }
         failure.index = picture.index;
         album.failures.push_back(std::move(failure));
       }

@@ -17,7 +17,9 @@
 
 #include "download/DownloadRunReport.h"
 #include "download/JobStatusLines.h"
+#include "download/SessionExpiry.h"
 #include "settings/SaveRule.h"
+#include "web/RequestGate.h"
 
 namespace lumvane {
 
@@ -72,6 +74,8 @@ class AlbumPipeline {
   const DownloadParams params_;
   const bool listOnly_;
   JobStatusLines status_;
+  RequestGate gate_;       // every page and picture request of the job
+  SessionExpiry session_;  // signing in again when the site's session ends
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;

@@ -22,6 +22,8 @@ struct DownloadEngine::RunState {
   QStringList headers;
   std::vector<bool> present;
   DownloadParams params;
+  RequestGate* gate = nullptr;
+  SessionExpiry* session = nullptr;
   std::atomic<qint64>* bytes = nullptr;  // the engine's, which joins every worker before it goes
   int total = 0;
   std::atomic<int> next{0};
@@ -108,6 +110,7 @@ void DownloadEngine::ReturnSource(std::unique_ptr<UrlSource> source) {
 
 void DownloadEngine::Work(std::shared_ptr<RunState> run, DownloadEngine* engine) {
   std::unique_ptr<UrlSource> source = engine->TakeSource();
+  source->SetGate(run->gate);
   bool fetched = false;
   for (;;) {
     if (run->stop) break;
@@ -136,17 +139,21 @@ void DownloadEngine::Work(std::shared_ptr<RunState> run, DownloadEngine* engine)
     PictureFailure failure;
     const PictureResult result =
         FetchPicture(*source, shared.urls[index], shared.paths[index],
-                     shared.headers.isEmpty() ? QString() : shared.headers[index], run->params, failure);
+                     shared.headers.isEmpty() ? QString() : shared.headers[index], run->params, failure, run->session);
     {
       std::lock_guard lock(run->mutex);
       run->Note(index, result);
       if (result == PictureResult::Failed) {
+        // Without a session every later picture would fail the same way:
+        // the album ends at this gap.
+        if (failure.signIn) run->stop = true;
         failure.index = index;
         run->report.failures.push_back(std::move(failure));
       }
     }
     run->changed.notify_all();
   }
+  source->SetGate(nullptr);
   engine->ReturnSource(std::move(source));
   {
     std::lock_guard lock(run->mutex);
@@ -244,7 +251,8 @@ DownloadEngine::Progress DownloadEngine::CurrentProgress() const {
 }
 
 bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& params, DialogPort& port, int statusId,
-                         const std::function<bool()>& stopRequested, DownloadRunReport* report) {
+                         const std::function<bool()>& stopRequested, DownloadRunReport* report, RequestGate* gate,
+                         SessionExpiry* session) {
   ForgetFinishedRuns();
   auto run = std::make_shared<RunState>();
   run->total = batch.Count();
@@ -259,6 +267,8 @@ bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& param
   for (const QString& name : batch.Names()) run->paths.append(PicturePath(batch.folder, name));
   for (int i = 0; i < run->total; ++i) run->present.push_back(batch.IsPresent(i));
   run->params = params;
+  run->gate = gate;
+  run->session = session;
   run->bytes = &bytes_;
   {
     std::lock_guard lock(mutex_);

@@ -18,6 +18,8 @@ namespace lumvane {
 class DialogPort;
 class DownloadBatch;
 class HttpSession;
+class RequestGate;
+class SessionExpiry;
 class UrlSource;
 
 class DownloadEngine {
@@ -33,10 +35,13 @@ class DownloadEngine {
   // their own). Pictures the batch marks present are not fetched. Progress
   // goes to control `statusId`. `stopRequested` tells whether a stop was
   // asked for before the run began. `report`, when given, receives what
-  // became of each picture by the time Run returns. False when no worker
-  // thread could be started.
+  // became of each picture by the time Run returns. Requests pass `gate`
+  // when given; with `session`, a picture that met the site's sign-in page
+  // twice (or with nobody to sign in) ends the run there. False when no
+  // worker thread could be started.
   bool Run(const DownloadBatch& batch, const DownloadParams& params, DialogPort& port, int statusId,
-           const std::function<bool()>& stopRequested = {}, DownloadRunReport* report = nullptr);
+           const std::function<bool()>& stopRequested = {}, DownloadRunReport* report = nullptr,
+           RequestGate* gate = nullptr, SessionExpiry* session = nullptr);
   // Runs `worker` on `count` threads at once (at least one), each with a
   // transfer of its own whose connections stay open for the engine's next
   // runs; `whileRunning` runs meanwhile on the calling thread, and the call
@@ -50,6 +55,10 @@ class DownloadEngine {
   // The session the pictures are fetched with (its cookie jar, for lists
   // that hand the downloads to another tool).
   HttpSession& Session() const { return http_; }
+  // Whether jobs back off when the site asks them to slow down (429, 503):
+  // on unless the user turned it off.
+  void SetPoliteBackOff(bool on) { politeBackOff_ = on; }
+  bool PoliteBackOff() const { return politeBackOff_; }
 
   // Starts no further picture of the current run.
   void RequestStop();
@@ -82,6 +91,7 @@ class DownloadEngine {
 
   HttpSession& http_;
   std::atomic<bool> busy_{false};
+  std::atomic<bool> politeBackOff_{true};
   std::atomic<qint64> bytes_{0};
   mutable std::mutex mutex_;
   std::shared_ptr<RunState> current_;

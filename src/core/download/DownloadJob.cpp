@@ -13,12 +13,14 @@
 #include "download/DownloadEngine.h"
 #include "download/DownloadTexts.h"
 #include "download/PictureNaming.h"
+#include "download/SessionExpiry.h"
 #include "platform/Clock.h"
 #include "platform/FileTimes.h"
 #include "settings/SettingsFile.h"
 #include "settings/SiteKind.h"
 #include "table/MyGridCtrl.h"
 #include "web/PageFetcher.h"
+#include "web/RequestGate.h"
 
 namespace lumvane {
 namespace {
@@ -70,7 +72,7 @@ DownloadRunReport NothingFetched(const DownloadBatch& batch) {
   return report;
 }
 
-void DownloadAlbum(DownloadContext& job, AlbumCollection& collection) {
+void DownloadAlbum(DownloadContext& job, AlbumCollection& collection, RequestGate& gate) {
   CLumvaneDlg& dlg = job.dlg;
   DownloadBatch& batch = collection.batch;
   DialogPort& port = dlg.Port();
@@ -82,7 +84,8 @@ void DownloadAlbum(DownloadContext& job, AlbumCollection& collection) {
   port.SetControlText(IDC_STATUS2, QString::fromUtf16(kDownloadStartedStatus));
   const auto stopRequested = [&dlg] { return dlg.DownloadStopRequested(); };
   DownloadRunReport report;
-  if (!job.engine.Run(batch, job.state.engineParams, port, IDC_STATUS2, stopRequested, &report)) {
+  if (!job.engine.Run(batch, job.state.engineParams, port, IDC_STATUS2, stopRequested, &report, &gate,
+                      collection.session)) {
     ShowMessage(dlg, kEngineFailedMessage);
     FinishDownloadedAlbum(job, collection, NothingFetched(batch), true);
     return;
@@ -109,18 +112,26 @@ void DownloadOneByOne(DownloadContext& job, const QString& path) {
   AlbumCollection::Hooks hooks;
   hooks.stopRequested = [&dlg] { return dlg.DownloadStopRequested(); };
   hooks.collected = [&port](int count) { port.SetControlText(IDC_STATUS2, CollectedStatus(count)); };
+  RequestGate gate(1, job.engine.PoliteBackOff(), hooks.stopRequested);
+  gate.SetSlowDownNotice([&port](int seconds) { port.SetControlText(IDC_STATUS2, SlowDownStatus(seconds)); });
+  SessionExpiry session(port, gate, dlg.Sites());
   std::unique_ptr<PageFetcher> fetcher;  // one for the job, so its connection is reused
   for (int k = 0; k < chosenCount && !dlg.DownloadStopRequested(); ++k) {
     state.albumPosition = k + 1;
     port.SetControlText(IDC_STATUS1, AlbumPositionStatus(k + 1, chosenCount));
     port.SetControlText(IDC_STATUS2, QStringLiteral("......"));
-    if (!fetcher) fetcher = dlg.NewFetcher();
+    if (!fetcher) {
+      fetcher = dlg.NewFetcher();
+      fetcher->SetGate(&gate);
+    }
     AlbumCollection collection(dlg, state.chosenAlbums[static_cast<size_t>(k)], path, hooks);
+    collection.session = &session;
     CollectPictures(collection, *fetcher);
     NoteCollectingEnd(job, collection);
-    if (collection.batch.Count() > 0 && !dlg.DownloadStopRequested()) DownloadAlbum(job, collection);
+    if (collection.batch.Count() > 0 && !dlg.DownloadStopRequested()) DownloadAlbum(job, collection, gate);
     job.batch = collection.batch;
   }
+  state.signInPage = session.Unanswered();
 }
 
 }  // namespace

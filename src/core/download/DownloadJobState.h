@@ -30,6 +30,9 @@ struct DownloadJobState {
   int albumsAtMarker = 0;  // albums whose collecting ended at the last download's first picture
   std::vector<PictureFailure> failures;
   QStringList unwrittenLists;  // address lists that could not be written
+  // The site's sign-in page, when the session ended and nobody could sign
+  // in again (the command line): the albums that met it ended there.
+  QString signInPage;
 
   // Read by other threads while the job runs.
   // 1-based; 0 before the first album. With albums side by side, the oldest
@@ -47,6 +50,7 @@ struct DownloadJobState {
     saved = present = filtered = failed = albumsAtMarker = 0;
     failures.clear();
     unwrittenLists.clear();
+    signInPage.clear();
     albumPosition = 0;
     albumCount = 0;
   }

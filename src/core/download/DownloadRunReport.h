@@ -23,8 +23,12 @@ struct PictureFailure {
   TransferFailure reason = TransferFailure::None;
   int httpStatus = 0;
   QString detail;
+  QString finalUrl;     // where the answer came from, after redirects
+  bool signIn = false;  // the answer was the site's sign-in page: the session had ended
 
-  QString Reason() const { return DescribeFailure(reason, httpStatus, detail); }
+  QString Reason() const {
+    return signIn ? QStringLiteral("the site asked to sign in") : DescribeFailure(reason, httpStatus, detail);
+  }
 };
 
 struct DownloadRunReport {

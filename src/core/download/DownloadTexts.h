@@ -20,6 +20,10 @@ inline constexpr char16_t kDownloadFinishedStatus[] = u"下载完毕";
 inline constexpr char16_t kAlbumFailuresStatus[] = u"有%1张图片下载失败";
 inline constexpr char16_t kFinishedWithFailuresStatus[] = u"下载完毕，%1张图片下载失败";
 
+// "网站要求降低速度，等待%d秒后重试……"
+inline QString SlowDownStatus(int seconds) {
+  return u"网站要求降低速度，等待" + QString::number(seconds) + u"秒后重试……";
+}
 // "正在下载第k/n个图集"
 inline QString AlbumPositionStatus(int position, int count) {
   return u"正在下载第" + QString::number(position) + u'/' + QString::number(count) + u"个图集";

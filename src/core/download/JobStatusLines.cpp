@@ -51,6 +51,11 @@ void JobStatusLines::Failures(int position, int failed) {
   if (position == oldest_) Show(QString::fromUtf16(kAlbumFailuresStatus).arg(failed));
 }
 
+void JobStatusLines::SlowDown(int seconds) {
+  std::lock_guard lock(mutex_);
+  Show(SlowDownStatus(seconds));
+}
+
 void JobStatusLines::Forget(int position) {
   std::lock_guard lock(mutex_);
   albums_.erase(position);

@@ -25,6 +25,9 @@ class JobStatusLines {
   void DownloadStarted(int position);
   void Progress(int position, int done, int total);
   void Failures(int position, int failed);
+  // The site asks to slow down: shown on line 2 whichever album it is for,
+  // until the oldest album's next news.
+  void SlowDown(int seconds);
   // The album is done; nothing of it is shown any more.
   void Forget(int position);
 

@@ -8,19 +8,28 @@
 #include "download/AlbumPictureReaders.h"
 #include "download/DownloadLists.h"
 #include "download/PictureNaming.h"
+#include "download/SessionExpiry.h"
 #include "web/PageFetcher.h"
+#include "web/RequestGate.h"
 
 namespace lumvane {
 namespace {
 
 // Notes whether a page could not be read once the list had begun: the
-// count would then stop short of the marker without knowing it.
+// count would then stop short of the marker without knowing it. A page that
+// redirected to the site's sign-in page (the session ended) was not read
+// either.
 class FailureNotingFetcher : public PageFetcher {
  public:
-  FailureNotingFetcher(PageFetcher& inner, const DownloadBatch& batch) : inner_(inner), batch_(batch) {}
+  FailureNotingFetcher(PageFetcher& inner, const SessionExpiry& signIn, const DownloadBatch& batch)
+      : inner_(inner), signIn_(signIn), batch_(batch) {}
 
   bool FetchText(const QString& url, QString& text) override {
-    const bool fetched = inner_.FetchText(url, text);
+    bool fetched = inner_.FetchText(url, text);
+    if (fetched && signIn_.IsSignInPage(url, inner_.FinalUrl())) {
+      fetched = false;
+      text.clear();
+    }
     if (!fetched && batch_.Count() > 0) failedWithinList = true;
     return fetched;
   }
@@ -28,11 +37,14 @@ class FailureNotingFetcher : public PageFetcher {
     inner_.SetMarkers(startMarker, endMarker);
   }
   QString NetworkError() const override { return inner_.NetworkError(); }
+  QString FinalUrl() const override { return inner_.FinalUrl(); }
+  void SetGate(RequestGate* gate) override { inner_.SetGate(gate); }
 
   bool failedWithinList = false;
 
  private:
   PageFetcher& inner_;
+  const SessionExpiry& signIn_;
   const DownloadBatch& batch_;
 };
 
@@ -63,8 +75,14 @@ bool NewPictureCounter::Start(const std::vector<int>& albums, const QString& sav
   stop_ = false;
   if (albums_.empty()) return true;
   const size_t workerCount = std::min(static_cast<size_t>(std::max(threads, 1)), albums_.size());
+  // Counting is as polite as a download when the site asks to slow down.
+  gate_ = std::make_unique<RequestGate>(static_cast<int>(workerCount), true, [this] { return stop_.load(); });
+  signIn_ = std::make_unique<SessionExpiry>(dlg_.Port(), *gate_, dlg_.Sites());
   fetchers_.clear();
-  for (size_t i = 0; i < workerCount; ++i) fetchers_.push_back(dlg_.NewFetcher());
+  for (size_t i = 0; i < workerCount; ++i) {
+    fetchers_.push_back(dlg_.NewFetcher());
+    fetchers_.back()->SetGate(gate_.get());
+  }
   for (size_t i = 0; i < workerCount; ++i) {
     ++activeWorkers_;
     try {
@@ -104,7 +122,7 @@ NewPictureCount NewPictureCounter::CountAlbum(const ST_PERLISTRECORD& album, Pag
   hooks.nameTaken = [this](const QString& name) { return albumNames_.contains(name); };
   AlbumCollection collection(dlg_, album, listKind_, saveRoot_, std::move(hooks));
   collection.countOnly = true;
-  FailureNotingFetcher noting(fetcher, collection.batch);
+  FailureNotingFetcher noting(fetcher, *signIn_, collection.batch);
   CollectPictures(collection, noting);
 
   const int count = collection.batch.Count();

@@ -18,6 +18,8 @@ namespace lumvane {
 
 class CLumvaneDlg;
 class PageFetcher;
+class RequestGate;
+class SessionExpiry;
 
 struct NewPictureCount {
   enum class Outcome {
@@ -74,6 +76,8 @@ class NewPictureCounter {
   std::atomic<size_t> next_{0};
   std::atomic<bool> stop_{false};
   std::atomic<int> activeWorkers_{0};
+  std::unique_ptr<RequestGate> gate_;
+  std::unique_ptr<SessionExpiry> signIn_;  // tells the sign-in page; never signs in
   std::vector<std::unique_ptr<PageFetcher>> fetchers_;
   std::vector<std::thread> workers_;
 };

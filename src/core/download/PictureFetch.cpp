@@ -1,5 +1,6 @@
 #include "download/PictureFetch.h"
 
+#include "download/SessionExpiry.h"
 #include "web/UrlRequest.h"
 #include "web/UrlSource.h"
 
@@ -15,10 +16,8 @@ std::pair<QString, QString> SplitAddresses(const QString& entry) {
   return {entry.left(split), entry.mid(split + 2)};
 }
 
-}  // namespace
-
-PictureResult FetchPicture(UrlSource& source, const QString& entry, const QString& path, const QString& header,
-                           const DownloadParams& params, PictureFailure& failure) {
+PictureResult FetchOnce(UrlSource& source, const QString& entry, const QString& path, const QString& header,
+                        const DownloadParams& params, PictureFailure& failure) {
   const auto [address, fallBack] = SplitAddresses(entry);
   UrlRequest request(address, path, kConnectTimeoutMs);
   request.readTimeoutMs = params.timeoutSec * 1000u;
@@ -28,14 +27,33 @@ PictureResult FetchPicture(UrlSource& source, const QString& entry, const QStrin
   request.retryCount = 2;
   request.retryDelaySec = 1;
   bool saved = source.Get(request, kPictureRequestFlags);
-  if (!saved && !fallBack.isEmpty() && source.receivedLength == 0) {
+  if (!saved && !fallBack.isEmpty() && source.receivedLength == 0 && source.failure != TransferFailure::NotStarted) {
     request.url = fallBack;
     saved = source.Get(request, kPictureRequestFlags);
   }
   if (saved) return PictureResult::Saved;
   if (source.failure == TransferFailure::SizeLimit) return PictureResult::Filtered;
-  failure = {0, address, source.failure, source.httpStatus, source.failureDetail};
+  if (source.failure == TransferFailure::NotStarted) return PictureResult::Pending;
+  failure = {0, address, source.failure, source.httpStatus, source.failureDetail, source.finalUrl};
   return PictureResult::Failed;
+}
+
+}  // namespace
+
+PictureResult FetchPicture(UrlSource& source, const QString& entry, const QString& path, const QString& header,
+                           const DownloadParams& params, PictureFailure& failure, SessionExpiry* session) {
+  for (int round = 0;; ++round) {
+    const int generation = session ? session->Generation() : 0;
+    const PictureResult result = FetchOnce(source, entry, path, header, params, failure);
+    if (result != PictureResult::Failed || !session || failure.reason != TransferFailure::NotAPicture ||
+        !session->IsSignInPage(failure.address, failure.finalUrl)) {
+      return result;
+    }
+    if (round > 0 || !session->SignIn(failure.finalUrl, generation)) {
+      failure.signIn = true;
+      return result;
+    }
+  }
 }
 
 }  // namespace lumvane

@@ -9,11 +9,16 @@
 
 namespace lumvane {
 
+class SessionExpiry;
 class UrlSource;
 
 // `entry` is the batch's address entry (a fall-back may follow "\r\n").
-// On failure `failure` says why (its index is left to the caller).
+// On failure `failure` says why (its index is left to the caller). A stop
+// before the request was made leaves the picture Pending. With `session`,
+// a picture that comes back as the site's sign-in page is fetched once
+// more after the sign-in; when it fails so all the same (or nobody can
+// sign in), `failure.signIn` tells the caller to end the album there.
 PictureResult FetchPicture(UrlSource& source, const QString& entry, const QString& path, const QString& header,
-                           const DownloadParams& params, PictureFailure& failure);
+                           const DownloadParams& params, PictureFailure& failure, SessionExpiry* session = nullptr);
 
 }  // namespace lumvane

@@ -151,6 +151,7 @@ void CurlTransfer::FreeLists() {
 bool CurlTransfer::Run(const UrlRequest& request, unsigned flags, ResponseReceiver& receiver) {
   failure_ = TransferFailure::None;
   failureDetail_.clear();
+  effectiveUrl_ = request.url;
   errorText_[0] = '\0';
   if (session_.Aborted()) return Fail(TransferFailure::Aborted);
   if (multi_ == nullptr || easy_ == nullptr) return Fail(TransferFailure::Connection);
@@ -164,6 +165,9 @@ bool CurlTransfer::Run(const UrlRequest& request, unsigned flags, ResponseReceiv
   bodyBytes_ = 0;
   endMarkerSeen_ = false;
   const bool completed = curl_multi_add_handle(multi_, easy_) == CURLM_OK && Drive();
+  char* effective = nullptr;
+  if (curl_easy_getinfo(easy_, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+    effectiveUrl_ = QString::fromUtf8(effective);
   curl_multi_remove_handle(multi_, easy_);  // a transfer still running ends here
   receiver_ = nullptr;
   FreeLists();

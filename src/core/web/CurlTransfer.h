@@ -31,6 +31,8 @@ class CurlTransfer {
   // refused the response, or nothing failed), and curl's words for it.
   TransferFailure Failure() const { return failure_; }
   const QString& FailureDetail() const { return failureDetail_; }
+  // The address the last Run's final answer came from, after redirects.
+  const QString& EffectiveUrl() const { return effectiveUrl_; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -70,6 +72,7 @@ class CurlTransfer {
   bool endMarkerSeen_ = false;
   TransferFailure failure_ = TransferFailure::None;
   QString failureDetail_;
+  QString effectiveUrl_;
   char errorText_[256] = {};  // curl's CURL_ERROR_SIZE
 };
 

@@ -9,6 +9,8 @@
 
 namespace lumvane {
 
+class RequestGate;
+
 class PageFetcher {
  public:
   virtual ~PageFetcher() = default;
@@ -22,6 +24,11 @@ class PageFetcher {
   // connection, name not found, time-out): a short description of why.
   // Empty when the server answered, or when this fetcher cannot tell.
   virtual QString NetworkError() const { return {}; }
+  // After a FetchText: the address the page came from after redirects
+  // (empty when this fetcher cannot tell).
+  virtual QString FinalUrl() const { return {}; }
+  // Every later fetch passes `gate` (null: none); see UrlSource::SetGate.
+  virtual void SetGate(RequestGate* gate) {}
 };
 
 using PageFetcherFactory = std::function<std::unique_ptr<PageFetcher>()>;

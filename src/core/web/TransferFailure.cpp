@@ -29,6 +29,8 @@ QString DescribeFailure(TransferFailure failure, int httpStatus, const QString& 
       return QStringLiteral("not an http or https address");
     case TransferFailure::Aborted:
       return QStringLiteral("aborted");
+    case TransferFailure::NotStarted:
+      return QStringLiteral("not fetched (stopped)");
   }
   return detail.isEmpty() ? text : text + u" (" + detail + u')';
 }

@@ -19,6 +19,7 @@ enum class TransferFailure : quint8 {
   NotWritable,
   BadAddress,  // no http or https address
   Aborted,     // the session was aborted
+  NotStarted,  // a stop came before the request was made (or made again)
 };
 
 // A short English description for the command line and logs, such as

@@ -15,6 +15,8 @@ class UrlPageFetcher : public PageFetcher {
   bool FetchText(const QString& url, QString& text) override;
   void SetMarkers(const QByteArray& startMarker, const QByteArray& endMarker) override;
   QString NetworkError() const override;
+  QString FinalUrl() const override { return source_.finalUrl; }
+  void SetGate(RequestGate* gate) override { source_.SetGate(gate); }
 
  private:
   UrlSource source_;

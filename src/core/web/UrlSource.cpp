@@ -1,10 +1,16 @@
 #include "web/UrlSource.h"
 
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <algorithm>
+
 #include "text/HtmlText.h"
 #include "web/BodyMarkers.h"
 #include "web/CurlTransfer.h"
 #include "web/Inflate.h"
+#include "web/RequestGate.h"
 #include "web/ResponseReceiver.h"
+#include "web/SlowDown.h"
 
 namespace lumvane {
 
@@ -38,6 +44,7 @@ bool UrlSource::Attempt(const UrlRequest& request, unsigned flags, bool checkCon
                  : (receiver.failure != TransferFailure::None ? receiver.failure : transfer_->Failure());
   if (!good && failure == TransferFailure::None) failure = TransferFailure::Connection;
   failureDetail = good || receiver.failure != TransferFailure::None ? QString() : transfer_->FailureDetail();
+  finalUrl = transfer_->EffectiveUrl();
   if (receiver.setCookie) session_.SaveCookies();
   if (request.outFile.isEmpty() && Compressed() && !DecodeCompressedBody(body, deflate, inflated_)) return false;
   return good;
@@ -45,17 +52,57 @@ bool UrlSource::Attempt(const UrlRequest& request, unsigned flags, bool checkCon
 
 bool UrlSource::Get(const UrlRequest& request, unsigned flags) {
   failure = TransferFailure::None;
-  for (int attempt = 0; attempt < request.retryCount; ++attempt) {
-    if (Attempt(request, flags, true)) {
+  int slowDowns = 0;
+  for (int attempt = 0; attempt < request.retryCount;) {
+    RequestGate::Ticket ticket;
+    if (gate_ && !gate_->Enter(ticket)) {
+      failure = TransferFailure::NotStarted;
+      return false;
+    }
+    bool good = Attempt(request, flags, true);
+    const bool slowDown = gate_ && gate_->PoliteBackOff() && IsSlowDownStatus(httpStatus);
+    if (gate_) {
+      gate_->Leave(ticket, slowDown ? RequestGate::Outcome::SlowDown
+                                    : (good ? RequestGate::Outcome::Answered : RequestGate::Outcome::Failed));
+    }
+    if (slowDown) {
+      // Not a page to read nor a picture: the site asks to come back later.
+      failure = TransferFailure::HttpStatus;
+      if (++slowDowns >= kSlowDownTries || !WaitForSlowDown(slowDowns - 1)) return false;
+      continue;
+    }
+    if (good) {
       if (PassesContentChecks(request, flags)) return true;
       failure = TransferFailure::ContentCheck;
     }
+    ++attempt;
     if (!session_.Pause(quint32(request.retryDelaySec) * 1000)) {
       failure = TransferFailure::Aborted;
       return false;
     }
   }
   return false;
+}
+
+bool UrlSource::WaitForSlowDown(int retry) {
+  const std::optional<qint64> asked = RetryAfterSeconds(responseHeaders, QDateTime::currentDateTimeUtc());
+  qint64 left = SlowDownPauseMs(retry, asked, QRandomGenerator::global()->generateDouble());
+  gate_->NoticeSlowDown(static_cast<int>((left + 999) / 1000));
+  // In short steps, so that both a stop and an abort end the wait at once.
+  constexpr qint64 kStep = 100;
+  while (left > 0) {
+    const qint64 step = std::min(left, kStep);
+    if (!gate_->Sleep(step)) {
+      failure = TransferFailure::NotStarted;
+      return false;
+    }
+    if (session_.Aborted()) {
+      failure = TransferFailure::Aborted;
+      return false;
+    }
+    left -= step;
+  }
+  return true;
 }
 
 bool UrlSource::PassesContentChecks(const UrlRequest& request, unsigned flags) const {

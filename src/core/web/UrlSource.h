@@ -18,6 +18,7 @@
 namespace lumvane {
 
 class CurlTransfer;
+class RequestGate;
 
 class UrlSource {
  public:
@@ -29,7 +30,9 @@ class UrlSource {
   // One attempt (RequestFlag bits in `flags`).
   bool Request(const UrlRequest& request, unsigned flags);
   // Up to retryCount attempts, with a pause of retryDelaySec after every
-  // failed one, and the content checks: the body must be longer than
+  // failed one (through the gate, when one is set: answers 429 and 503 are
+  // then tried again after the pause the site asks for, up to
+  // kSlowDownTries in all, without counting as attempts), and the content checks: the body must be longer than
   // minBodyLength and hold requiredText (for pages the body as kept, and
   // inflated when REQ_CACHE_WRITE is set and the response is gzip; for
   // outFile requests the bytes as received, checked before the file is put
@@ -42,6 +45,8 @@ class UrlSource {
   // Body bytes of every later request are also added to `counter` as they
   // arrive (for a progress display); null stops it.
   void CountBytesInto(std::atomic<qint64>* counter) { byteCounter_ = counter; }
+  // Every later Get passes `gate` (null: none), which must outlive its use.
+  void SetGate(RequestGate* gate) { gate_ = gate; }
 
   // Of the last request.
   QByteArray responseHeaders;  // of the final response, as received (CR LF lines)
@@ -56,15 +61,20 @@ class UrlSource {
   TransferFailure failure = TransferFailure::None;
   int httpStatus = 0;
   QString failureDetail;
+  QString finalUrl;  // where the final answer came from, after redirects
 
  private:
   bool Attempt(const UrlRequest& request, unsigned flags, bool checkContent);
   bool PassesContentChecks(const UrlRequest& request, unsigned flags) const;
   bool Compressed() const { return gzip || deflate; }
+  // Waits as the site asked before try `retry` + 1; false when a stop or
+  // an abort ended the wait (failure says which).
+  bool WaitForSlowDown(int retry);
 
   HttpSession& session_;
   const std::unique_ptr<CurlTransfer> transfer_;
   std::atomic<qint64>* byteCounter_ = nullptr;
+  RequestGate* gate_ = nullptr;
   // A compressed page body inflated when it arrived, so that a body that
   // inflates past the page limit fails the request.
   QByteArray inflated_;
