@@ -102,8 +102,10 @@ int Download(CliSession& session, const CliOptions& options, const QString& fold
   if (found == 0) return kExitNothing;
   if (!TickRows(session, options.albums, found)) return kExitUsage;
   ApplyRunOverrides(session.dlg, options);
-  session.download.aria2List = options.aria2 || LoadExtraOptions(session.dlg.ProgramFolder).aria2List;
-  session.app.Engine().SetPoliteBackOff(!options.noBackOff);
+  // The window's switches hold here too; the flags add to them for this run.
+  const ExtraOptions extras = LoadExtraOptions(session.dlg.ProgramFolder);
+  session.download.aria2List = options.aria2 || extras.aria2List;
+  session.app.Engine().SetPoliteBackOff(extras.politeBackOff && !options.noBackOff);
   session.Download(folder);
   PrintDownloadOutcome(session, options.listOnly);
   if (interruption.Requested()) return interruption.ExitStatus();
