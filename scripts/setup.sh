@@ -12,7 +12,7 @@ esac
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-webengine-dev
   libqt6webenginewidgets6 libcurl4-openssl-dev zlib1g-dev xvfb xauth fonts-wqy-microhei
-  openssl curl libsqlite3-dev desktop-file-utils appstream libxcb1-dev)
+  openssl curl libsqlite3-dev desktop-file-utils appstream libxcb1-dev aria2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -11,6 +11,7 @@
 #include "cli/FirefoxCookies.h"
 #include "cli/SampleSiteDemo.h"
 #include "download/DownloadEngine.h"
+#include "settings/ExtraOptions.h"
 #include "table/MyGridCtrl.h"
 #include "web/HttpSession.h"
 
@@ -101,7 +102,10 @@ int Download(CliSession& session, const CliOptions& options, const QString& fold
   if (found == 0) return kExitNothing;
   if (!TickRows(session, options.albums, found)) return kExitUsage;
   ApplyRunOverrides(session.dlg, options);
-  session.app.Engine().SetPoliteBackOff(!options.noBackOff);
+  // The window's switches hold here too; the flags add to them for this run.
+  const ExtraOptions extras = LoadExtraOptions(session.dlg.ProgramFolder);
+  session.download.aria2List = options.aria2 || extras.aria2List;
+  session.app.Engine().SetPoliteBackOff(extras.politeBackOff && !options.noBackOff);
   session.Download(folder);
   PrintDownloadOutcome(session, options.listOnly);
   if (interruption.Requested()) return interruption.ExitStatus();
@@ -115,10 +119,13 @@ int RunList(const CliOptions& options, CliInterruption& interruption) {
   Attached attached(interruption, session);
   if (!BorrowBrowserCookies(session, options)) return kExitNothing;
   const int found = session.ListAlbums(options.address);
+  const bool newCounts = !options.newFolder.isEmpty();
+  bool counted = true;
+  if (newCounts && found > 0) counted = ShowNewCounts(session, session.CountNewPictures(options.newFolder));
   if (options.json) {
-    PrintAlbumJson(session);
+    PrintAlbumJson(session, newCounts);
   } else if (options.csvFile != u"-") {
-    PrintAlbumRows(session);
+    PrintAlbumRows(session, newCounts);
   }
   bool written = true;
   if (!options.csvFile.isEmpty() && !WriteAlbumCsv(session, options.csvFile)) {
@@ -126,7 +133,8 @@ int RunList(const CliOptions& options, CliInterruption& interruption) {
     written = false;
   }
   if (interruption.Requested()) return interruption.ExitStatus();
-  return found > 0 && written ? kExitDone : kExitNothing;
+  if (found == 0 || !written) return kExitNothing;
+  return counted ? kExitDone : kExitSomeFailed;
 }
 
 int RunDownload(const CliOptions& options, CliInterruption& interruption) {

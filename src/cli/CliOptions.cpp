@@ -23,6 +23,11 @@ const std::vector<OptionSpec>& Options() {
        "also write the list as CSV (GBK) to FILE; \"-\" writes only the CSV, to standard output",
        kList},
       {{"json"}, {}, "print one JSON object per album instead of the columns", kList},
+      {{"new"},
+       "FOLDER",
+       "add a column: how many pictures are new since the last download into FOLDER (reads each such album's "
+       "picture list)",
+       kList},
       {{"albums"}, "LIST", "the rows to download, as numbered by list, such as 1,3-5 (default: all)", kDownload},
       {{"threads"}, "N", "pictures fetched at once, 1 to 15 (1 pauses 2 s between pictures)", kDownload},
       {{"timeout"}, "S", "seconds to wait for picture data, 10 to 65535", kDownload},
@@ -33,6 +38,7 @@ const std::vector<OptionSpec>& Options() {
       {{"fix-format"}, {}, "rename pictures to the extension their content shows", kDownload},
       {{"fix-order"}, {}, "give the pictures file times in album order", kDownload},
       {{"skip-old"}, {}, "fetch only what the last download into the same folder did not save", kDownload},
+      {{"aria2"}, {}, "also write each album's input list for aria2c (.aria2.txt)", kDownload},
       {{"no-back-off"},
        {},
        "do not wait and retry when the site answers 429 or 503 (too busy); such pictures fail at once",
@@ -80,7 +86,8 @@ const char kExitStatus[] =
     "  0         done: every listed picture saved, or skipped by the rules\n"
     "  1         usage error\n"
     "  2         nothing found, or the job could not start\n"
-    "  3         some pictures failed (each is named on standard error)\n"
+    "  3         some pictures failed (each is named on standard error); for list --new: an album\n"
+    "            could not be counted\n"
     "  130, 143  stopped by SIGINT or SIGTERM (running pictures finish; a second signal aborts them)\n";
 
 QString OptionLine(const OptionSpec& option) {
@@ -225,6 +232,10 @@ CliParse ParseCliArguments(const QStringList& args) {
   }
   options.csvFile = parser.value(QStringLiteral("csv"));
   options.json = parser.isSet(QStringLiteral("json"));
+  if (parser.isSet(QStringLiteral("new"))) {
+    options.newFolder = parser.value(QStringLiteral("new"));
+    if (options.newFolder.trimmed().isEmpty()) return Error(QStringLiteral("--new takes a save folder"), name);
+  }
   if (parser.isSet(QStringLiteral("albums"))) {
     options.albums = parser.value(QStringLiteral("albums"));
     if (!ParseAlbumRows(options.albums)) return Error(QStringLiteral("--albums takes row numbers such as 1,3-5"), name);
@@ -251,6 +262,7 @@ CliParse ParseCliArguments(const QStringList& args) {
   options.fixFormat = parser.isSet(QStringLiteral("fix-format"));
   options.fixOrder = parser.isSet(QStringLiteral("fix-order"));
   options.skipOld = parser.isSet(QStringLiteral("skip-old"));
+  options.aria2 = parser.isSet(QStringLiteral("aria2"));
   options.noBackOff = parser.isSet(QStringLiteral("no-back-off"));
   options.sitesFile = parser.value(QStringLiteral("sites"));
   options.connectTo = parser.values(QStringLiteral("connect-to"));

@@ -15,7 +15,8 @@ struct CliOptions {
   QString folder;
   QString csvFile;  // "-": standard output
   bool json = false;
-  QString albums;  // "1,3-5"; empty: all
+  QString newFolder;  // count what is new since the last download there
+  QString albums;     // "1,3-5"; empty: all
   std::optional<int> threads;
   std::optional<int> timeoutSec;
   std::optional<int> minKb;
@@ -25,6 +26,7 @@ struct CliOptions {
   bool fixFormat = false;
   bool fixOrder = false;
   bool skipOld = false;
+  bool aria2 = false;
   bool noBackOff = false;
   // Common to all commands.
   QString sitesFile;

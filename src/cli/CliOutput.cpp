@@ -8,6 +8,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/CliSession.h"
+#include "download/NewPictureCounter.h"
 #include "table/MyGridCtrl.h"
 
 namespace lumvane {
@@ -15,21 +16,43 @@ namespace {
 
 constexpr int kVisibleColumns = 4;
 constexpr int kKindColumn = 3;
+constexpr int kNewCountColumn = 4;
 
 }  // namespace
 
-void PrintAlbumRows(CliSession& session) {
+bool ShowNewCounts(CliSession& session, const NewCounts& counts) {
+  bool allMade = true;
+  const AlbumList& albums = session.dlg.Albums;
+  session.port.WithTable([&](CMyGridCtrl& table) {
+    for (int row = table.GetFixedRowCount(); row < table.GetRowCount(); ++row) {
+      const qintptr index = table.CellAt(row, 0)->GetData();
+      const auto found = counts.find(static_cast<int>(index));
+      if (found == counts.end()) continue;
+      if (found->outcome == NewPictureCount::Outcome::Counted) {
+        table.SetCellText(row, kNewCountColumn, QString::number(found->count));
+      } else if (found->outcome == NewPictureCount::Outcome::Unreadable && index >= 0 && index < albums.Count()) {
+        session.port.PrintError(u"lumvane-cli: cannot count the new pictures of album " + table.GetCellText(row, 0) +
+                                u' ' + albums.At(static_cast<int>(index)).strName +
+                                u": its picture list could not be read");
+        allMade = false;
+      }
+    }
+  });
+  return allMade;
+}
+
+void PrintAlbumRows(CliSession& session, bool newCounts) {
   QTextStream out(stdout);
   session.port.WithTable([&](CMyGridCtrl& table) {
     for (int row = table.GetFixedRowCount(); row < table.GetRowCount(); ++row) {
       QStringList cells;
-      for (int col = 0; col < kVisibleColumns; ++col) cells.append(table.GetCellText(row, col));
+      for (int col = 0; col < kVisibleColumns + (newCounts ? 1 : 0); ++col) cells.append(table.GetCellText(row, col));
       out << cells.join(u'\t') << '\n';
     }
   });
 }
 
-void PrintAlbumJson(CliSession& session) {
+void PrintAlbumJson(CliSession& session, bool newCounts) {
   QTextStream out(stdout);
   const AlbumList& albums = session.dlg.Albums;
   session.port.WithTable([&](CMyGridCtrl& table) {
@@ -37,7 +60,7 @@ void PrintAlbumJson(CliSession& session) {
       const qintptr index = table.CellAt(row, 0)->GetData();
       if (index < 0 || index >= albums.Count()) continue;
       const ST_PERLISTRECORD& album = albums.At(static_cast<int>(index));
-      const QJsonObject object{
+      QJsonObject object{
           {QStringLiteral("number"), album.nListPos + 1},
           {QStringLiteral("name"), album.strName},
           {QStringLiteral("count"), album.nPhotoCount < 0 ? QJsonValue() : QJsonValue(album.nPhotoCount)},
@@ -45,6 +68,10 @@ void PrintAlbumJson(CliSession& session) {
           {QStringLiteral("address"), album.strUrl},
           {QStringLiteral("cover"), album.strCoverUrl},
       };
+      if (newCounts) {
+        const QString count = table.GetCellText(row, kNewCountColumn);
+        object.insert(QStringLiteral("new"), count.isEmpty() ? QJsonValue() : QJsonValue(count.toInt()));
+      }
       out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
     }
   });

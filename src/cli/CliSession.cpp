@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <mutex>
 
 #include "app/ControlIds.h"
 #include "catalogue/AlbumListJob.h"
@@ -41,7 +42,8 @@ CliSession::CliSession(const CliOptions& options, const QStringList& extraConnec
     : app(ContextOptions(options, extraConnectTo)),
       port(options.yes, ConsoleMode(options)),
       dlg(app, port, ProgramFolder()),
-      download{dlg, app.batch, app.Engine(), {}} {
+      download{dlg, app.batch, app.Engine(), {}},
+      newCounter(dlg) {
   dlg.LoadSettings();
   ResetAlbumTable(dlg);
   dlg.StartupDone = 1;
@@ -79,8 +81,25 @@ void CliSession::Download(const QString& folder) {
   port.EndProgress();
 }
 
+QHash<int, NewPictureCount> CliSession::CountNewPictures(const QString& folder) {
+  QHash<int, NewPictureCount> counts;
+  if (stopRequested_) return counts;
+  std::vector<int> albums(static_cast<size_t>(dlg.Albums.Count()));
+  for (size_t i = 0; i < albums.size(); ++i) albums[i] = static_cast<int>(i);
+  std::mutex mutex;
+  const int threads = dlg.Settings.Params(dlg.CurrentSiteKind).threadCount;
+  newCounter.Start(albums, folder, threads, [&](int album, const NewPictureCount& count) {
+    std::lock_guard lock(mutex);
+    counts.insert(album, count);
+  });
+  if (stopRequested_) newCounter.RequestStop();
+  newCounter.Wait();
+  return counts;
+}
+
 void CliSession::RequestStop() {
   stopRequested_ = true;
+  newCounter.RequestStop();
   dlg.RequestListStop();
   dlg.RequestDownloadStop();
   app.Engine().RequestStop();

@@ -3,6 +3,24 @@
 namespace lumvane {
 namespace {
 
+// A target in absolute form ("GET http://host/path", as a client sends it
+// to a proxy) names the host itself, which then counts instead of the Host
+// header; the target becomes the path.
+void TakeAbsoluteForm(HttpRequest& request) {
+  const QByteArray& target = request.target;
+  const qsizetype schemeEnd = target.indexOf("://");
+  if (schemeEnd <= 0 || target.startsWith('/')) return;
+  const QByteArray scheme = target.left(schemeEnd).toLower();
+  if (scheme != "http" && scheme != "https") return;
+  const qsizetype authorityStart = schemeEnd + 3;
+  const qsizetype pathStart = target.indexOf('/', authorityStart);
+  QByteArray authority = target.mid(authorityStart, pathStart < 0 ? -1 : pathStart - authorityStart);
+  const qsizetype at = authority.lastIndexOf('@');
+  if (at >= 0) authority.remove(0, at + 1);
+  request.host = authority;
+  request.target = pathStart < 0 ? QByteArray("/") : target.mid(pathStart);
+}
+
 constexpr qsizetype kMaxHeadBytes = 64 * 1024;
 constexpr qint64 kMaxBodyBytes = 64 * 1024 * 1024;
 constexpr qsizetype kReadStep = 64 * 1024;
@@ -76,6 +94,7 @@ RequestReadResult HttpRequestReader::ParseHead(qsizetype headEnd, HttpRequest& r
     lineStart = next + 2;
   }
   request.host = request.Header("Host");
+  TakeAbsoluteForm(request);
 
   if (!request.Header("Transfer-Encoding").isNull()) return RequestReadResult::Unsupported;
   bodyLength = 0;

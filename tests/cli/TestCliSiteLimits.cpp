@@ -67,14 +67,18 @@ void TestCliSiteLimits::endedSessionEndsTheAlbumAtTheGap() {
 
 void TestCliSiteLimits::slowDownIsWaitedFor_data() {
   QTest::addColumn<QStringList>("flags");
+  QTest::addColumn<QByteArray>("optionsIni");  // the program folder's options.ini; empty: none
   QTest::addColumn<int>("exitCode");
   QTest::addColumn<int>("served");
-  QTest::newRow("back-off") << QStringList{} << 0 << 3;
-  QTest::newRow("--no-back-off") << QStringList{"--no-back-off"} << 3 << 0;
+  QTest::newRow("back-off") << QStringList{} << QByteArray() << 0 << 3;
+  QTest::newRow("--no-back-off") << QStringList{"--no-back-off"} << QByteArray() << 3 << 0;
+  QTest::newRow("switched off in options.ini")
+      << QStringList{} << QByteArray("[options]\npolite_back_off=0\n") << 3 << 0;
 }
 
 void TestCliSiteLimits::slowDownIsWaitedFor() {
   QFETCH(QStringList, flags);
+  QFETCH(QByteArray, optionsIni);
   QFETCH(int, exitCode);
   QFETCH(int, served);
   SampleSiteOptions options;
@@ -84,6 +88,10 @@ void TestCliSiteLimits::slowDownIsWaitedFor() {
   QVERIFY(site.Start());
   site.SlowDownPictures(2);
   QTemporaryDir folder;
+  if (!optionsIni.isEmpty()) {
+    QFile ini(folder.filePath(QStringLiteral("options.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly) && ini.write(optionsIni) == optionsIni.size());
+  }
   const CliResult result =
       RunCli(folder.path(), QStringList{"download", "http://www.renren.com/jizhun", "out", "--threads", "3"} + flags +
                                 ConnectToArgs(site.Port()));

@@ -36,11 +36,13 @@ void TestCliUsage::help_data() {
   QTest::newRow("help") << QStringList{"help"} << general << exits;
   QTest::newRow("help download") << QStringList{"help", "download"} << download
                                  << exits + QList<QStringList>{{"--skip-old", "fetch only what the last download"},
+                                                               {"--aria2", "input list for aria2c"},
                                                                {"--connect-to", "repeatable"}};
   QTest::newRow("download --help") << QStringList{"download", "http://www.renren.com/x", "out", "--help"} << download
                                    << QList<QStringList>{{"--threads N", "pictures fetched at once, 1 to 15"}};
   QTest::newRow("list -h") << QStringList{"list", "-h"} << QStringLiteral("Usage: lumvane-cli list ADDRESS [OPTIONS]")
                            << QList<QStringList>{{"--json", "one JSON object per album"},
+                                                 {"--new FOLDER", "new since the last download into FOLDER"},
                                                  {"--csv FILE", "\"-\" writes only the CSV, to standard output"}};
   QTest::newRow("-V") << QStringList{"-V"} << QStringLiteral("lumvane-cli " LUMVANE_VERSION) << QList<QStringList>{};
   QTest::newRow("--version") << QStringList{"--version"} << QStringLiteral("lumvane-cli " LUMVANE_VERSION)

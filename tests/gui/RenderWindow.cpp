@@ -1,12 +1,14 @@
 // Renders the window program as a person sees it, to PNG files in the
-// folder given: the main window before and after an album list and during
-// a download and in the thumbnail view, the splash, both settings dialogs, the about box and the
-// search window. Runs against the bundled sample site
+// folder given: the main window before and after an album list, with
+// counts of new pictures in the note column, during a download and in the
+// thumbnail view; the settings menu, the splash, both settings dialogs, the
+// about box and the search window. Runs against the bundled sample site
 // (scripts/render-window.sh).
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 #include <cstdio>
@@ -18,11 +20,15 @@
 #include "dialog/DlgDownSet.h"
 #include "dialog/DlgFind.h"
 #include "dialog/DlgSaveSet.h"
+#include "download/DownloadLists.h"
 #include "port/QtDialogPort.h"
+#include "samplesite/DemoRenrenUsers.h"
+#include "samplesite/SampleContentBuilder.h"
 #include "settings/SiteKind.h"
 #include "splash/SplashScreenEx.h"
 #include "window/LumvaneApp.h"
 #include "window/LumvaneWindow.h"
+#include "window/MenuIds.h"
 #include "window/StartupSplash.h"
 
 using namespace lumvane;
@@ -78,6 +84,32 @@ int main(int argc, char** argv) {
   rig.WaitIdle();
   QTest::qWait(300);
   ok &= Save(&window, folder, QStringLiteral("main-window-albums"));
+
+  // New since last time: the family album's last download began at its
+  // fifth picture; the note column counts what came since.
+  const QString saved = rig.Folder() + u"saved/";
+  rig.Port().SetControlText(IDC_SAVE_PATH, saved);
+  const SampleSiteContent content = BuildSampleSiteContent();
+  const SampleAlbum& family = *FindAlbum(*content.FindUser(kV7UserId), 1100000106);
+  QDir().mkpath(saved + u"林小夏/家庭聚会");
+  WriteDownloadMarker(family.pictures[4].Url(), saved + u"林小夏/家庭聚会/");
+  rig.Window().MenuAction(ID_NEW_COUNTS)->trigger();
+  rig.Window().MenuAction(ID_ARIA2_LIST)->trigger();
+  QTest::qWaitFor(
+      [&rig] {
+        QString note;
+        rig.Port().WithTable([&note](CMyGridCtrl& table) { note = table.GetCellText(6, 3); });
+        return !note.isEmpty();
+      },
+      20000);
+  ok &= Save(&window, folder, QStringLiteral("main-window-new-counts"));
+  auto* settingsMenu = qobject_cast<QMenu*>(rig.Window().MenuAction(ID_LIST_ONLY)->parent());
+  settingsMenu->popup(window.mapToGlobal(QPoint(60, 20)));
+  QTest::qWaitFor([settingsMenu] { return settingsMenu->isVisible(); }, 5000);
+  ok &= Save(settingsMenu, folder, QStringLiteral("settings-menu"));
+  settingsMenu->hide();
+  rig.Window().MenuAction(ID_NEW_COUNTS)->trigger();
+  rig.Window().MenuAction(ID_ARIA2_LIST)->trigger();
 
   rig.Click(IDC_PREVIEW);
   rig.WaitIdle();

@@ -10,9 +10,21 @@ AlbumCollection::AlbumCollection(CLumvaneDlg& dlg, int albumIndex, QString saveR
     : dlg(dlg),
       albumIndex(albumIndex),
       album(dlg.Albums.At(albumIndex)),
+      listKind(dlg.ListKind),
       saveRoot(std::move(saveRoot)),
       hooks(std::move(hooks)),
       albumNamesMutex_(albumNamesMutex) {
+  batch.folder = this->saveRoot;
+}
+
+AlbumCollection::AlbumCollection(CLumvaneDlg& dlg, ST_PERLISTRECORD record, int listKind, QString saveRoot, Hooks hooks)
+    : dlg(dlg),
+      albumIndex(-1),
+      album(std::move(record)),
+      listKind(listKind),
+      saveRoot(std::move(saveRoot)),
+      hooks(std::move(hooks)),
+      albumNamesMutex_(nullptr) {
   batch.folder = this->saveRoot;
 }
 
@@ -23,9 +35,10 @@ bool AlbumCollection::CollectingEnded() const {
 void AlbumCollection::RenameAlbum(const QString& name) {
   std::unique_lock<std::mutex> lock;
   if (albumNamesMutex_) lock = std::unique_lock(*albumNamesMutex_);
-  if (name != album.strName && dlg.Albums.ContainsName(name)) return;
+  const bool taken = hooks.nameTaken ? hooks.nameTaken(name) : dlg.Albums.ContainsName(name);
+  if (name != album.strName && taken) return;
   album.strName = name;
-  dlg.Albums.At(albumIndex).strName = name;
+  if (albumIndex >= 0) dlg.Albums.At(albumIndex).strName = name;
 }
 
 }  // namespace lumvane

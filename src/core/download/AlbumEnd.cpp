@@ -2,10 +2,15 @@
 
 #include "app/LumvaneDlg.h"
 #include "download/AlbumCollection.h"
+#include "download/Aria2List.h"
 #include "download/DownloadContext.h"
+#include "download/DownloadEngine.h"
 #include "download/DownloadLists.h"
 #include "download/NameFitting.h"
 #include "download/PictureNaming.h"
+#include "platform/Clock.h"
+#include "web/CookieHeader.h"
+#include "web/HttpSession.h"
 
 namespace lumvane {
 namespace {
@@ -28,6 +33,18 @@ void TakeReport(DownloadJobState& state, AlbumCollection& collection, const Down
   record.Save(batch.folder);
 }
 
+// The aria2 input list, when the front end asks for one, with the cookies
+// the program's jar holds now.
+void WriteAria2ListWhenAsked(DownloadContext& job, const AlbumCollection& collection) {
+  if (!job.aria2List) return;
+  const DownloadBatch& batch = collection.batch;
+  const QString list = AlbumFilePath(batch.folder, collection.album.strName, QString::fromUtf16(kAria2ListExtension));
+  const QList<QByteArray> cookies = job.engine.Session().ExportCookies();
+  const qint64 now = NowUtcSeconds();
+  const auto cookieFor = [&](const QString& address) { return CookieHeaderValue(cookies, address, now); };
+  if (!MakeAlbumFolder(batch.folder) || !WriteAria2List(batch, list, cookieFor)) job.state.unwrittenLists.append(list);
+}
+
 }  // namespace
 
 void NoteCollectingEnd(DownloadContext& job, const AlbumCollection& collection) {
@@ -39,6 +56,7 @@ void WriteAddressList(DownloadContext& job, const AlbumCollection& collection) {
   job.state.total += batch.Count();
   const QString list = AlbumFilePath(batch.folder, collection.album.strName, QStringLiteral(".lst"));
   if (!MakeAlbumFolder(batch.folder) || !WriteUrlList(batch, list)) job.state.unwrittenLists.append(list);
+  WriteAria2ListWhenAsked(job, collection);
   WriteNameList(collection);
 }
 
@@ -52,6 +70,9 @@ int FinishDownloadedAlbum(DownloadContext& job, AlbumCollection& collection, con
   // The marker tells the next skip-old run where to stop collecting, so it
   // moves only when no picture of the album is missing.
   if (!stopped && report.Complete()) WriteDownloadMarker(batch.Urls().front(), batch.folder);
+  // The names as saved, before the fixes change them: aria2c fixes nothing.
+  // A stopped album's list would be partial.
+  if (!stopped) WriteAria2ListWhenAsked(job, collection);
   if (options & OPT_FIX_FORMAT) FixPictureFormats(batch);
   if (options & OPT_FIX_ORDER) FixPictureOrder(batch);
   TakeReport(job.state, collection, report);

@@ -103,7 +103,7 @@ void CollectPictures(AlbumCollection& collection, PageFetcher& fetcher) {
   if (kind != SITE_RENREN) return;  // no reader exists for the other sites
   // A walk of an earlier album may have asked for markers.
   fetcher.SetMarkers({}, {});
-  if (dlg.ListKind == LISTKIND_RENREN) {
+  if (collection.listKind == LISTKIND_RENREN) {
     for (auto reader : {ReadRenrenAlbumV7, ReadRenrenAlbumAjax, ReadRenrenAlbumPage}) {
       reader(collection, fetcher);
       // A reader that met the last download's first picture has found the
@@ -112,7 +112,7 @@ void CollectPictures(AlbumCollection& collection, PageFetcher& fetcher) {
       if (collection.batch.Count() > 0 || collection.markerMet || collection.sessionEnded || collection.StopRequested())
         break;
     }
-  } else if (dlg.ListKind == LISTKIND_ZHAN) {
+  } else if (collection.listKind == LISTKIND_ZHAN) {
     ReadZhanAlbum(collection, fetcher);
   }
   collection.HandOn();

@@ -17,6 +17,9 @@ struct DownloadContext {
   DownloadBatch& batch;
   DownloadEngine& engine;
   DownloadJobState state;  // the job thread's while it runs
+  // Each album also gets an aria2 input list. Set by the front end while no
+  // download job runs.
+  bool aria2List = false;
 };
 
 }  // namespace lumvane

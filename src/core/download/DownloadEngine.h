@@ -52,6 +52,9 @@ class DownloadEngine {
   // What CurrentProgress tells while RunWorkers runs.
   void SetPoolProgress(int completed, int total);
 
+  // The session the pictures are fetched with (its cookie jar, for lists
+  // that hand the downloads to another tool).
+  HttpSession& Session() const { return http_; }
   // Whether jobs back off when the site asks them to slow down (429, 503):
   // on unless the user turned it off.
   void SetPoliteBackOff(bool on) { politeBackOff_ = on; }

@@ -16,7 +16,6 @@
 #include "download/SessionExpiry.h"
 #include "platform/Clock.h"
 #include "platform/FileTimes.h"
-#include "platform/PathSeparator.h"
 #include "settings/SettingsFile.h"
 #include "settings/SiteKind.h"
 #include "table/MyGridCtrl.h"
@@ -165,8 +164,7 @@ void DownJobFunc(DownloadContext& job) {
     dlg.DownloadState = DOWNLOAD_IDLE;
     return;
   }
-  if (!EndsWithSeparator(path)) path.append(QChar(kPathSeparator));
-  path += dlg.OwnerName + dlg.TagName;
+  path = SaveRoot(dlg, path);
   if (!EnsureFolderPath(port, path)) {
     ShowMessage(dlg, kBadSavePathMessage);
     dlg.DownloadState = DOWNLOAD_IDLE;

@@ -91,14 +91,18 @@ QString BaseName(const SaveRule& rule, const ST_PERLISTRECORD& album, const QStr
 // runs left there for this one. The folder itself is made when the first
 // picture is fetched or a file is written, so an album that a stop leaves
 // untouched gets none.
-void ChooseAlbumFolder(AlbumCollection& collection, const SaveRule& rule, const Escapes& escapes) {
-  DownloadBatch& batch = collection.batch;
+QString FolderOf(const SaveRule& rule, const ST_PERLISTRECORD& album, const QString& saveRoot, const Escapes& escapes) {
   QString folderName =
-      rule.folderPrefix + (rule.folderSource == FOLDER_NONE ? QString() : collection.album.strName) + rule.folderSuffix;
+      rule.folderPrefix + (rule.folderSource == FOLDER_NONE ? QString() : album.strName) + rule.folderSuffix;
   escapes.Replace(folderName, {1, 3, 9});
   SanitizeFileName(folderName, 0, false);
   folderName = FitComponent(folderName, {});
-  if (!folderName.isEmpty()) batch.folder += folderName + QChar(kPathSeparator);
+  return folderName.isEmpty() ? saveRoot : saveRoot + folderName + QChar(kPathSeparator);
+}
+
+void ChooseAlbumFolder(AlbumCollection& collection, const SaveRule& rule, const Escapes& escapes) {
+  DownloadBatch& batch = collection.batch;
+  batch.folder = FolderOf(rule, collection.album, batch.folder, escapes);
   if (collection.hooks.folderChosen) collection.hooks.folderChosen();
   collection.historyMarker = ReadDownloadMarker(batch.folder);
   collection.savedRecord.Load(batch.folder);
@@ -119,7 +123,27 @@ QString CompleteEarlierFile(const AlbumCollection& collection, const QString& ad
   return QFileInfo(PicturePath(collection.batch.folder, name)).isFile() ? name : QString();
 }
 
+// Counting only: the picture is new unless it is the last download's first.
+void CountPicture(AlbumCollection& collection, const QString& address) {
+  if (!collection.historyMarker.isEmpty() && address == collection.historyMarker) {
+    collection.markerMet = true;
+    return;
+  }
+  collection.batch.Append(address, QString(), QString());
+}
+
 }  // namespace
+
+QString SaveRoot(const CLumvaneDlg& dlg, QString savePath) {
+  savePath = savePath.trimmed();
+  if (!EndsWithSeparator(savePath)) savePath.append(QChar(kPathSeparator));
+  return savePath + dlg.OwnerName + dlg.TagName;
+}
+
+QString AlbumFolder(const CLumvaneDlg& dlg, const ST_PERLISTRECORD& album, const QString& saveRoot) {
+  const SaveRule rule = dlg.Settings.Rule(dlg.CurrentSiteKind);
+  return FolderOf(rule, album, saveRoot, Escapes(dlg, album, 1));
+}
 
 bool HasPictureExtension(const QString& name) {
   const qsizetype dot = name.lastIndexOf(u'.');
@@ -145,6 +169,11 @@ void AddPicture(AlbumCollection& collection, const QString& address, const QStri
   const int sequence = batch.Count() + 1;
   const QString sequenceText = QString::number(sequence);
   const Escapes escapes(dlg, album, sequence);
+  if (collection.countOnly) {
+    if (batch.Count() == 0) ChooseAlbumFolder(collection, rule, escapes);
+    CountPicture(collection, address);
+    return;
+  }
 
   const bool keepPath = IsPathInside(description, collection.saveRoot);
   QString name;

@@ -2,29 +2,19 @@
 
 #include <curl/curl.h>
 
-#include <QUrl>
 #include <algorithm>
 
 #include "web/RequestFlags.h"
 #include "web/TransferLimits.h"
+#include "web/UserAgent.h"
+#include "web/WebAddress.h"
 
 namespace lumvane {
 namespace {
 
-constexpr char kUserAgent[] =
-    "Mozilla/5.0 (Windows NT 5.1) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/38.0.2125.104 Safari/537.36";
 constexpr long kMaxRedirects = 10;
 constexpr long kReadPiece = 102400;
 constexpr auto kLongestPoll = std::chrono::milliseconds(1000);
-
-// The address percent-encoded for the wire, or empty when it is no http or
-// https address with a host.
-QByteArray EncodedHttpUrl(const QString& text) {
-  const QUrl url(text, QUrl::TolerantMode);
-  const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) return {};
-  return url.toEncoded();
-}
 
 curl_slist* HeaderList(const QString& headers, unsigned flags) {
   curl_slist* list = nullptr;

@@ -17,6 +17,8 @@
 #include "catalogue/AlbumTableRows.h"
 #include "desktop/AppIcon.h"
 #include "dialog/DlgFind.h"
+#include "download/DownloadContext.h"
+#include "download/DownloadEngine.h"
 #include "grid/GridWidget.h"
 #include "port/QtDialogPort.h"
 #include "settings/SettingsBlock.h"
@@ -24,6 +26,7 @@
 #include "splash/SplashScreenEx.h"
 #include "widgets/ComboBox2.h"
 #include "window/DialogUnits.h"
+#include "window/NewCountColumn.h"
 #include "window/StartupInput.h"
 #include "window/StartupSplash.h"
 
@@ -145,6 +148,7 @@ CLumvaneWindow::CLumvaneWindow(CLumvaneDlg& dlg, DownloadContext& download, QtDi
   setWindowTitle(dlg_.ProductName());
   setWindowIcon(LumvaneIcon());
   setAcceptDrops(true);
+  newCounts_ = new NewCountColumn(dlg_, port_, this);
   BuildControls();
   BuildMenu();
   ConnectHandlers();
@@ -225,6 +229,9 @@ void CLumvaneWindow::OnInitDialog(const WindowStart& start) {
   port_.SetControlText(IDC_ADDRESS, AddressFromClipboard(start.clipboardText));
   port_.SetControlText(IDC_SAVE_PATH, FirstSaveFolder(dlg_.ProgramFolder, start.tempFolder, start.documentsFolder));
   dlg_.LoadSettings();
+  extras_ = LoadExtraOptions(dlg_.ProgramFolder);
+  download_.engine.SetPoliteBackOff(extras_.politeBackOff);
+  newCounts_->SetOn(extras_.newSinceLastTime);
   const QString lastPath = dlg_.Settings.HistoryEntry(SettingsBlock::PATH_HISTORY, 0);
   if (!lastPath.isEmpty()) port_.SetControlText(IDC_SAVE_PATH, lastPath);
   if (!start.demoAddress.isEmpty()) port_.SetControlText(IDC_ADDRESS, start.demoAddress);
@@ -263,6 +270,7 @@ void CLumvaneWindow::EndProgram(int exitCode) {
 void CLumvaneWindow::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
+  newCounts_->Stop();
   dlg_.StopJobs();
   startupJob_.Join();
   if (splash_) splash_->Hide();

@@ -12,6 +12,7 @@
 
 #include "app/JobThread.h"
 #include "dialog/DlgFind.h"
+#include "settings/ExtraOptions.h"
 #include "splash/SplashScreenEx.h"
 
 class QAction;
@@ -23,6 +24,7 @@ namespace lumvane {
 class CComboBox2;
 class CLumvaneDlg;
 class GridWidget;
+class NewCountColumn;
 class QtDialogPort;
 struct DownloadContext;
 
@@ -107,6 +109,8 @@ class CLumvaneWindow : public QDialog {
   GridWidget* grid_ = nullptr;
   QHash<int, QAction*> actions_;
   SignInOpener openSignIn_;
+  ExtraOptions extras_;  // "options.ini", read at start, saved by the menu
+  NewCountColumn* newCounts_ = nullptr;
   QPointer<CDlgFind> find_;
   QPointer<CSplashScreenEx> splash_;
   JobThread startupJob_;

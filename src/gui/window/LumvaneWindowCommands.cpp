@@ -37,6 +37,7 @@
 #include "window/MakerAddresses.h"
 #include "window/MenuIds.h"
 #include "window/MenuOptions.h"
+#include "window/NewCountColumn.h"
 
 namespace lumvane {
 namespace {
@@ -62,6 +63,8 @@ constexpr MenuItem kMenuItems[] = {
     {ID_DOWN_SET, u"下载参数设置"},
     {ID_SAVE_SET, u"文件名设置"},
     {ID_LIST_ONLY, u"只生成迅雷下载列表"},
+    {ID_ARIA2_LIST, u"生成aria2下载列表"},
+    {ID_NEW_COUNTS, u"显示上次下载后的新图片数（需多读取网页）"},
     {ID_NAME_LIST, u"生成图片原始名文件"},
     {ID_FIX_ORDER, u"修正图片顺序"},
     {ID_FIX_FORMAT, u"修正图片格式"},
@@ -114,7 +117,7 @@ QMenu* CLumvaneWindow::AddPopup(const QString& title, const QList<int>& commands
     }
     QAction* action = popup->addAction(MenuText(command));
     action->setData(command);
-    action->setCheckable(OptionItemLook(command, 0, 0).has_value());
+    action->setCheckable(IsMenuToggle(command));
     actions_.insert(command, action);
     connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
   }
@@ -127,8 +130,8 @@ void CLumvaneWindow::BuildMenu() {
            {ID_LOGIN_QQ, ID_LOGIN_TENCENT_WEIBO, ID_LOGIN_BAIDU, ID_LOGIN_NETEASE, ID_LOGIN_RENREN, ID_LOGIN_YUPOO,
             ID_LOGIN_MOKO, ID_LOGIN_SINA_WEIBO, ID_LOGIN_TAOBAO, ID_LOGIN_56, ID_LOGIN_HUPU, 0, ID_LOGIN_CUSTOM});
   AddPopup(QStringLiteral("<设置>"),
-           {ID_DOWN_SET, ID_SAVE_SET, 0, ID_LIST_ONLY, ID_NAME_LIST, ID_FIX_ORDER, ID_FIX_FORMAT, ID_SKIP_OLD,
-            ID_OPEN_FOLDER, 0, ID_TAOBAO_MAIN, ID_TAOBAO_DESC, ID_YUPOO_LARGE});
+           {ID_DOWN_SET, ID_SAVE_SET, 0, ID_LIST_ONLY, ID_ARIA2_LIST, ID_NEW_COUNTS, ID_NAME_LIST, ID_FIX_ORDER,
+            ID_FIX_FORMAT, ID_SKIP_OLD, ID_OPEN_FOLDER, 0, ID_TAOBAO_MAIN, ID_TAOBAO_DESC, ID_YUPOO_LARGE});
   AddPopup(QStringLiteral("<导入/导出>"), {ID_IMPORT_FILE, ID_EXPORT_FILE, ID_EXPORT_LIST})->setEnabled(false);
   AddPopup(QStringLiteral("<辅助功能>"), {ID_FILE_TOOLS});
   QAction* spacer = menuBar_->addAction(QStringLiteral("      "));
@@ -144,8 +147,17 @@ void CLumvaneWindow::ConnectHandlers() {
   auto link = [this](int id, auto handler) {
     connect(qobject_cast<QLabel*>(port_.Control(id)), &QLabel::linkActivated, this, handler);
   };
-  clicked(IDC_GET_ALBUMS, [this] { OnGetAlbums(dlg_); });
-  clicked(IDC_DOWNLOAD, [this] { OnDownload(download_); });
+  // A count of new pictures reads the album list and the table; it gives
+  // way before a job changes them.
+  clicked(IDC_GET_ALBUMS, [this] {
+    newCounts_->JobStarting();
+    OnGetAlbums(dlg_);
+  });
+  clicked(IDC_DOWNLOAD, [this] {
+    newCounts_->JobStarting();
+    if (dlg_.DownloadState == DOWNLOAD_IDLE) download_.aria2List = extras_.aria2List;
+    OnDownload(download_);
+  });
   clicked(IDC_CHOOSE_FOLDER, [this] { OnChooseFolder(); });
   clicked(IDC_OPEN_FOLDER, [this] { OnOpenFolder(); });
   clicked(IDC_SELECT_ALL, [this] { OnSelectAll(); });
@@ -212,6 +224,7 @@ void CLumvaneWindow::OnSelectAll() {
 }
 
 void CLumvaneWindow::OnPreview() {
+  newCounts_->JobStarting();
   OnPreviewToggled(dlg_);
   // The search window finds list rows; the thumbnail view has none.
   if (dlg_.ThumbView && find_) find_->hide();
@@ -238,6 +251,12 @@ void CLumvaneWindow::OnUpdateLink() {
 
 void CLumvaneWindow::OnCommand(int command) {
   const int kind = dlg_.CurrentSiteKind;
+  if (bool ExtraOptions::*option = ExtraOptionOf(command)) {
+    extras_.*option = !(extras_.*option);
+    SaveExtraOptions(dlg_.ProgramFolder, extras_);
+    newCounts_->SetOn(extras_.newSinceLastTime);
+    return;
+  }
   if (const std::optional<quint16> options = ToggleOption(command, dlg_.Settings.Options(kind))) {
     dlg_.Settings.SetOptions(kind, *options);
     dlg_.SaveSettings();
@@ -281,6 +300,10 @@ void CLumvaneWindow::OnCommand(int command) {
 void CLumvaneWindow::OnPopupOpening(QMenu* popup) {
   const quint16 options = dlg_.Settings.Options(dlg_.CurrentSiteKind);
   for (QAction* action : popup->actions()) {
+    if (bool ExtraOptions::*option = ExtraOptionOf(action->data().toInt())) {
+      action->setChecked(extras_.*option);
+      continue;
+    }
     const std::optional<MenuItemLook> look = OptionItemLook(action->data().toInt(), options, dlg_.CurrentSiteKind);
     if (!look) continue;
     action->setChecked(look->checked);

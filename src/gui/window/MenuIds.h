@@ -26,6 +26,9 @@ enum MenuCommand : int {
   ID_IMPORT_FILE = 32811,  // "导入下载文件并开始下载"
   ID_OPEN_FOLDER = 32812,  // "下载完成后打开保存路径"
   ID_TAOBAO_DESC = 32814,  // "只下载宝贝描述里的图片"
+  // Switches kept in "options.ini", beside "只生成迅雷下载列表".
+  ID_ARIA2_LIST = 32830,  // "生成aria2下载列表"
+  ID_NEW_COUNTS = 32831,  // "显示上次下载后的新图片数（需多读取网页）"
 };
 
 }  // namespace lumvane

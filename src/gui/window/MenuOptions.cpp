@@ -1,5 +1,6 @@
 #include "window/MenuOptions.h"
 
+#include "settings/ExtraOptions.h"
 #include "settings/SaveRule.h"
 #include "settings/SiteKind.h"
 #include "window/MenuIds.h"
@@ -50,5 +51,18 @@ std::optional<MenuItemLook> OptionItemLook(int command, quint16 options, int sit
   if (item == nullptr) return std::nullopt;
   return MenuItemLook{(options & item->bit) != 0, item->onlyForSite < 0 || item->onlyForSite == siteKind};
 }
+
+bool ExtraOptions::*ExtraOptionOf(int command) {
+  switch (command) {
+    case ID_ARIA2_LIST:
+      return &ExtraOptions::aria2List;
+    case ID_NEW_COUNTS:
+      return &ExtraOptions::newSinceLastTime;
+    default:
+      return nullptr;
+  }
+}
+
+bool IsMenuToggle(int command) { return FindItem(command) != nullptr || ExtraOptionOf(command) != nullptr; }
 
 }  // namespace lumvane

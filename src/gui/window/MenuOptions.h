@@ -7,6 +7,8 @@
 
 namespace lumvane {
 
+struct ExtraOptions;
+
 // The options word after command `command` toggled its bit (switching one
 // Taobao choice on switches the other off); nothing for a command that
 // toggles no option.
@@ -19,5 +21,11 @@ struct MenuItemLook {
 // How a toggle looks with `options` while site kind `siteKind` is current;
 // nothing for other commands.
 std::optional<MenuItemLook> OptionItemLook(int command, quint16 options, int siteKind);
+
+// The switch of "options.ini" that `command` toggles, or null.
+bool ExtraOptions::*ExtraOptionOf(int command);
+
+// Whether `command` is a toggle of either kind.
+bool IsMenuToggle(int command);
 
 }  // namespace lumvane
