@@ -8,6 +8,13 @@
 
 namespace lumvane {
 
+SampleSiteContent OneAlbum(int count) {
+  SampleSiteOptions options;
+  options.demoContent = false;
+  options.syntheticAlbums.push_back({QStringLiteral("相册"), count, 2000});
+  return BuildSampleSiteContent(options);
+}
+
 DownloadJobRig::DownloadJobRig(SampleSiteContent content) : site_(std::move(content)) {
   site_.Start();
   session_ = std::make_unique<TestSession>(ConnectTo());

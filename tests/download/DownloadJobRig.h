@@ -17,6 +17,12 @@
 
 namespace lumvane {
 
+// The sample site's synthetic owner, whose only album "相册" holds `count`
+// made-up pictures, and where that album lands in a save folder.
+inline const QString kSyntheticOwner = QStringLiteral("http://www.renren.com/jizhun");
+inline const QString kAlbumFolder = QStringLiteral("基准用户/相册/");
+SampleSiteContent OneAlbum(int count);
+
 class DownloadJobRig {
  public:
   explicit DownloadJobRig(SampleSiteContent content = BuildSampleSiteContent());

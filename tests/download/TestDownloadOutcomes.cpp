@@ -16,17 +16,6 @@ Q_DECLARE_METATYPE(lumvane::TransferFailure)
 namespace lumvane {
 namespace {
 
-const QString kSyntheticOwner = QStringLiteral("http://www.renren.com/jizhun");
-const QString kAlbumFolder = QStringLiteral("基准用户/相册/");
-
-// The synthetic owner with one album of `count` pictures.
-SampleSiteContent OneAlbum(int count) {
-  SampleSiteOptions options;
-  options.demoContent = false;
-  options.syntheticAlbums.push_back({QStringLiteral("相册"), count, 2000});
-  return BuildSampleSiteContent(options);
-}
-
 QStringList PictureFiles(const QString& folder) {
   return QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
 }

@@ -14,16 +14,6 @@
 namespace lumvane {
 namespace {
 
-const QString kSyntheticOwner = QStringLiteral("http://www.renren.com/jizhun");
-const QString kAlbumFolder = QStringLiteral("基准用户/相册/");
-
-SampleSiteContent OneAlbum(int count) {
-  SampleSiteOptions options;
-  options.demoContent = false;
-  options.syntheticAlbums.push_back({QStringLiteral("相册"), count, 2000});
-  return BuildSampleSiteContent(options);
-}
-
 int PictureFiles(const QString& folder) { return int(QDir(folder).entryList({"*.jpg"}, QDir::Files).size()); }
 
 }  // namespace

@@ -15,7 +15,7 @@ HeadlessDialogPort::HeadlessDialogPort() {
 void HeadlessDialogPort::SetControlText(int id, const QString& text) {
   {
     std::lock_guard lock(mutex_);
-    Control& control = controls_[id];
+    ControlState& control = controls_[id];
     if (control.text == text) return;
     control.text = text;
   }
@@ -64,7 +64,7 @@ int HeadlessDialogPort::CurrentIndex(int id) {
 
 void HeadlessDialogPort::SetListItems(int id, const QStringList& items) {
   std::lock_guard lock(mutex_);
-  Control& control = controls_[id];
+  ControlState& control = controls_[id];
   control.items = items;
   control.currentIndex = -1;
 }

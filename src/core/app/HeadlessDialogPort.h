@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "app/ControlState.h"
 #include "app/DialogPort.h"
 #include "table/MyGridCtrl.h"
 
@@ -64,18 +65,8 @@ class HeadlessDialogPort : public DialogPort {
   bool WaitForClosing(std::chrono::milliseconds timeout);
 
  private:
-  struct Control {
-    QString text;
-    bool enabled = true;
-    bool visible = true;
-    bool checked = false;
-    int currentIndex = -1;
-    QStringList candidates;
-    QStringList items;
-  };
-
   std::mutex mutex_;
-  QHash<int, Control> controls_;
+  QHash<int, ControlState> controls_;
   std::mutex tableMutex_;
   CMyGridCtrl table_;
   std::mutex postMutex_;

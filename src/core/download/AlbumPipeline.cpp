@@ -350,24 +350,7 @@ DownloadRunReport AlbumPipeline::ReportOf(const Album& album) const {
   report.total = album.collection->batch.Count();
   report.results = album.results;
   report.results.resize(static_cast<size_t>(report.total), PictureResult::Pending);
-  for (PictureResult result : report.results) {
-    switch (result) {
-      case PictureResult::Saved:
-        ++report.saved;
-        break;
-      case PictureResult::Present:
-        ++report.present;
-        break;
-      case PictureResult::Filtered:
-        ++report.filtered;
-        break;
-      case PictureResult::Failed:
-        ++report.failed;
-        break;
-      case PictureResult::Pending:
-        break;
-    }
-  }
+  for (PictureResult result : report.results) report.Count(result);
   report.failures = album.failures;
   return report;
 }

@@ -37,22 +37,7 @@ struct DownloadEngine::RunState {
   // Notes what became of picture `index`; guarded by mutex.
   void Note(int index, PictureResult result) {
     report.results[static_cast<size_t>(index)] = result;
-    switch (result) {
-      case PictureResult::Saved:
-        ++report.saved;
-        break;
-      case PictureResult::Present:
-        ++report.present;
-        break;
-      case PictureResult::Filtered:
-        ++report.filtered;
-        break;
-      case PictureResult::Failed:
-        ++report.failed;
-        break;
-      case PictureResult::Pending:
-        return;
-    }
+    if (!report.Count(result)) return;
     ++completed;
   }
 };

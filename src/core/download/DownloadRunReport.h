@@ -40,6 +40,26 @@ struct DownloadRunReport {
   std::vector<PictureResult> results;  // per batch index
   std::vector<PictureFailure> failures;
 
+  // Adds one picture's result to its count; false for Pending (no count).
+  bool Count(PictureResult result) {
+    switch (result) {
+      case PictureResult::Saved:
+        ++saved;
+        return true;
+      case PictureResult::Present:
+        ++present;
+        return true;
+      case PictureResult::Filtered:
+        ++filtered;
+        return true;
+      case PictureResult::Failed:
+        ++failed;
+        return true;
+      case PictureResult::Pending:
+        break;
+    }
+    return false;
+  }
   int Pending() const { return total - saved - present - filtered - failed; }
   // Every picture saved, already present or dropped by the size filter.
   bool Complete() const { return Pending() == 0 && failed == 0; }

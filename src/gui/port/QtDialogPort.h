@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 
+#include "app/ControlState.h"
 #include "app/DialogPort.h"
 #include "grid/GridPixmapList.h"
 #include "table/MyGridCtrl.h"
@@ -97,15 +98,6 @@ class QtDialogPort : public QObject, public DialogPort {
     kChecked = 16,
     kEnabled = 32,
     kVisible = 64,
-  };
-  struct ControlState {
-    QString text;
-    bool enabled = true;
-    bool visible = true;
-    bool checked = false;
-    int currentIndex = -1;
-    QStringList items;
-    QStringList candidates;
   };
   // A job waiting for the UI thread.
   struct Waiter {
