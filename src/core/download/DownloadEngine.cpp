@@ -26,6 +26,7 @@ struct DownloadEngine::RunState {
   int total = 0;
   std::atomic<int> next{0};
   std::atomic<bool> stop{false};
+  std::atomic<bool> noRoom{false};  // the disk filled up: no further picture starts
   std::mutex mutex;
   std::condition_variable changed;
   int completed = 0;         // guarded by mutex
@@ -121,7 +122,7 @@ void DownloadEngine::Work(std::shared_ptr<RunState> run, DownloadEngine* engine)
       run->changed.notify_all();
       continue;
     }
-    if (run->params.threadCount == 1 && fetched) {
+    if (run->params.threadCount == 1 && fetched && !run->noRoom) {
       // One thread means the site wants a slow, polite pace.
       std::unique_lock lock(run->mutex);
       if (run->changed.wait_for(lock, std::chrono::milliseconds(kPauseOfSingleThreadMs),
@@ -135,8 +136,10 @@ void DownloadEngine::Work(std::shared_ptr<RunState> run, DownloadEngine* engine)
     const RunState& shared = *run;
     PictureFailure failure;
     const PictureResult result =
-        FetchPicture(*source, shared.urls[index], shared.paths[index],
-                     shared.headers.isEmpty() ? QString() : shared.headers[index], run->params, failure);
+        run->noRoom ? SkipForNoRoom(shared.urls[index], failure)
+                    : FetchPicture(*source, shared.urls[index], shared.paths[index],
+                                   shared.headers.isEmpty() ? QString() : shared.headers[index], run->params, failure);
+    if (result == PictureResult::Failed && failure.reason == TransferFailure::DiskFull) run->noRoom = true;
     {
       std::lock_guard lock(run->mutex);
       run->Note(index, result);
@@ -291,6 +294,7 @@ bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& param
   }
 
   int shown = run->total + 1;
+  bool toldNoRoom = false;
   {
     std::unique_lock lock(run->mutex);
     for (;;) {
@@ -300,6 +304,12 @@ bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& param
       run->changed.wait(lock, [&] { return run->completed != seen || run->activeWorkers == 0; });
       const bool stopped = run->stop;
       const bool last = run->completed >= run->total || run->activeWorkers == 0;
+      if (run->noRoom && !toldNoRoom) {
+        toldNoRoom = true;
+        lock.unlock();
+        port.SetControlText(statusId, QString::fromUtf16(kNoRoomStatus));
+        lock.lock();
+      }
       if (!stopped && (run->completed != shown || last)) {
         shown = run->completed;
         lock.unlock();

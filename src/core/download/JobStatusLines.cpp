@@ -19,6 +19,7 @@ void JobStatusLines::ShowOldest(int position) {
   if (album.collected > 0) Show(CollectedStatus(album.collected));
   if (album.started) Show(QString::fromUtf16(kDownloadStartedStatus));
   if (album.done > 0) Show(ProgressStatus(album.done, album.total));
+  if (album.noRoom) Show(QString::fromUtf16(kNoRoomStatus));
 }
 
 void JobStatusLines::Collected(int position, int count) {
@@ -49,6 +50,14 @@ void JobStatusLines::Progress(int position, int done, int total) {
 void JobStatusLines::Failures(int position, int failed) {
   std::lock_guard lock(mutex_);
   if (position == oldest_) Show(QString::fromUtf16(kAlbumFailuresStatus).arg(failed));
+}
+
+void JobStatusLines::NoRoom(int position) {
+  std::lock_guard lock(mutex_);
+  Album& album = albums_[position];
+  if (album.noRoom) return;
+  album.noRoom = true;
+  if (position == oldest_) Show(QString::fromUtf16(kNoRoomStatus));
 }
 
 void JobStatusLines::Forget(int position) {

@@ -25,6 +25,8 @@ class JobStatusLines {
   void DownloadStarted(int position);
   void Progress(int position, int done, int total);
   void Failures(int position, int failed);
+  // The disk filled up while the album downloaded; said once.
+  void NoRoom(int position);
   // The album is done; nothing of it is shown any more.
   void Forget(int position);
 
@@ -34,6 +36,7 @@ class JobStatusLines {
     bool started = false;
     int done = 0;
     int total = 0;
+    bool noRoom = false;
   };
   void Show(const QString& text);
 

@@ -38,4 +38,9 @@ PictureResult FetchPicture(UrlSource& source, const QString& entry, const QStrin
   return PictureResult::Failed;
 }
 
+PictureResult SkipForNoRoom(const QString& entry, PictureFailure& failure) {
+  failure = {0, SplitAddresses(entry).first, TransferFailure::DiskFull, 0, {}};
+  return PictureResult::Failed;
+}
+
 }  // namespace lumvane

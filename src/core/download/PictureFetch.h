@@ -15,5 +15,8 @@ class UrlSource;
 // On failure `failure` says why (its index is left to the caller).
 PictureResult FetchPicture(UrlSource& source, const QString& entry, const QString& path, const QString& header,
                            const DownloadParams& params, PictureFailure& failure);
+// A picture of an album whose disk filled up: not started, since it would
+// fail the same way, and failed for that reason.
+PictureResult SkipForNoRoom(const QString& entry, PictureFailure& failure);
 
 }  // namespace lumvane
