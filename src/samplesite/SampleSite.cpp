@@ -37,7 +37,7 @@ void SendNotFound(HttpResponder& responder) {
 SampleSite::SampleSite(SampleSiteContent content)
     : content_(std::move(content)),
       pictures_(content_),
-      server_([this](const HttpRequest& request, HttpResponder& responder) { Handle(request, responder); }) {}
+      server_([this](const HttpRequest& request, HttpResponder& responder) { Answer(request, responder); }) {}
 
 bool SampleSite::Start(quint16 port) { return server_.Start(port); }
 
@@ -74,7 +74,7 @@ void SampleSite::LimitPictures(int count) {
   pictureLimit_ = count;
 }
 
-void SampleSite::Handle(const HttpRequest& request, HttpResponder& responder) {
+void SampleSite::Answer(const HttpRequest& request, HttpResponder& responder) {
   const QByteArray host = HostName(request.host);
   if (IsPictureHost(host) || IsLoopbackName(host)) {
     SendPicture(host, request, responder);

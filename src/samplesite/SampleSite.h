@@ -55,8 +55,11 @@ class SampleSite {
   // The server's connection and concurrency counts (HttpServer).
   HttpServer& Server() { return server_; }
 
+  // Answers one request as the site does; a server in front of the site
+  // (one that misbehaves on some requests, say) may pass requests on here.
+  void Answer(const HttpRequest& request, HttpResponder& responder);
+
  private:
-  void Handle(const HttpRequest& request, HttpResponder& responder);
   void SendPicture(QByteArrayView host, const HttpRequest& request, HttpResponder& responder);
 
   const SampleSiteContent content_;
