@@ -1,6 +1,7 @@
 # LUMVANE_SANITIZE: a list of sanitizers every target is built with, for
-# example "address;undefined". The tests then run with leak detection on and
-# stop at the first undefined behaviour; see docs/build.md.
+# example "address;undefined", or "thread". The tests then run with leak
+# detection on and stop at the first undefined behaviour or data race; see
+# docs/testing.md.
 set(LUMVANE_SANITIZE "" CACHE STRING "Sanitizers for every target, e.g. address;undefined")
 
 set(LUMVANE_SANITIZER_TEST_ENV "")
@@ -12,5 +13,6 @@ if(LUMVANE_SANITIZE)
   set(LUMVANE_SANITIZER_TEST_ENV
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
     "LSAN_OPTIONS=suppressions=${lumvane_suppressions}/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${lumvane_suppressions}/ubsan.supp")
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${lumvane_suppressions}/ubsan.supp"
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${lumvane_suppressions}/tsan.supp")
 endif()
