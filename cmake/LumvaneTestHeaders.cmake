@@ -37,13 +37,15 @@ function(lumvane_drop_test_folder_macros target)
 endfunction()
 
 # The target holding the precompiled header for tests that link `module`
-# (Test, Gui or Widgets); made on first use.
+# (Test, Gui, Widgets or WebEngineWidgets); made on first use.
 function(lumvane_test_header_holder module out_var)
   string(TOLOWER ${module} flavour)
   set(holder lumvane_test_pch_${flavour})
   if(NOT TARGET ${holder})
     set(source ${PROJECT_BINARY_DIR}/tests/${holder}.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "// Compiled only to make the tests' precompiled header.\n")
+    # Imported Qt targets are seen only where they were looked for.
+    find_package(Qt6 6.4 REQUIRED COMPONENTS ${module})
     add_library(${holder} OBJECT ${source})
     lumvane_target_defaults(${holder})
     set_target_properties(${holder} PROPERTIES AUTOMOC OFF)
@@ -63,7 +65,9 @@ function(lumvane_share_test_headers)
   foreach(target IN LISTS ARGN)
     lumvane_linked_items(${target} linked)
     set(module Test)
-    if(linked MATCHES "(^|;)Qt6?::Widgets(;|$)")
+    if(linked MATCHES "(^|;)Qt6?::WebEngineWidgets(;|$)")
+      set(module WebEngineWidgets)
+    elseif(linked MATCHES "(^|;)Qt6?::Widgets(;|$)")
       set(module Widgets)
     elseif(linked MATCHES "(^|;)Qt6?::Gui(;|$)")
       set(module Gui)

@@ -14,7 +14,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$build" -j2 --target gui_render_album_table >/dev/null
-program=$PWD/$build/tests/gui/gui_render_album_table
+program=$(realpath "$build")/tests/gui/gui_render_album_table
 
 fc-list :lang=zh | grep -qi 'wqy\|noto.*cjk' || echo "warning: no CJK font found; Chinese names will not render" >&2
 if command -v xvfb-run >/dev/null; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian 12 machine (as root), builds, then
-# runs the demo download (`demo`) or every test (`test`).
+# runs the demo download (`demo`) or every test, sanitizer, fuzz and
+# clang-tidy stage (`test`, docs/testing.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +13,7 @@ esac
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-webengine-dev
   libqt6webenginewidgets6 libcurl4-openssl-dev zlib1g-dev xvfb xauth fonts-wqy-microhei
-  openssl curl)
+  openssl curl libsqlite3-dev desktop-file-utils appstream libxcb1-dev)
 # The test command also builds with clang (libFuzzer, its sanitizer
 # runtimes) and runs clang-tidy; ccache makes its four builds cheaper.
 if [ "$job" = test ]; then
@@ -31,16 +32,26 @@ fi
 jobs=$(nproc)
 ((jobs > 2)) && jobs=2
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-
-cmake -G Ninja -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
-cmake --build build -j "$jobs"
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Objects are reused by any clone of the sources on this machine.
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+fi
 
 if [ "$job" = demo ]; then
+  cmake -G Ninja -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
+  cmake --build build -j "$jobs"
   # The demo's folder is its program folder: soft.dat and cookies.txt go there too.
   mkdir -p demo
   cd demo
   ../build/src/cli/lumvane-cli demo
+  # With a desktop to show it on, the window opens next on the same site.
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "Opening the window on the sample site (build/src/gui/lumvane --demo)..."
+    ../build/src/gui/lumvane --demo
+  else
+    echo "On a desktop, open the window on the sample site with: build/src/gui/lumvane --demo"
+  fi
   exit
 fi
 
@@ -54,10 +65,9 @@ stage() {
   echo "== $name: $((SECONDS - started)) s"
 }
 
-run_suite() { ctest --test-dir build --output-on-failure -j "$jobs"; }
-
-# The whole suite under AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer.
+# The whole suite, under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer: a plain build's run would repeat it without
+# the checks (docs/testing.md).
 asan() {
   cmake -G Ninja -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
     -DLUMVANE_SANITIZE="address;undefined"
@@ -67,7 +77,7 @@ asan() {
 
 # ThreadSanitizer on the tests whose code runs threads of its own: the
 # jobs, the engine, the HTTP client and the window's port.
-tsan_tests='^(app_(job_exclusion|closing)|download_(engine|engine_report|job|job_timing|stop|outcomes|albums_side_by_side)|catalogue_album_list_job|web_(http_server|url_source|http_session|transfer_timing|transfer_failures|transfer_bounds)|gui_port.*)$'
+tsan_tests='^(app_(job_exclusion|closing|startup_thread)|download_(engine|engine_report|job|job_timing|stop|outcomes|albums_side_by_side)|catalogue_album_list_job|web_(http_server|url_source|http_session|transfer_timing|transfer_failures|transfer_bounds)|gui_(qtdialogport|windowendtoend|viewconversion))$'
 tsan() {
   cmake -G Ninja -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
     -DLUMVANE_SANITIZE=thread
@@ -87,10 +97,9 @@ fuzz() {
 }
 
 # clang-tidy with the checked-in .clang-tidy over every source of src/.
-tidy() { bash scripts/tidy.sh build "$jobs"; }
+tidy() { bash scripts/tidy.sh build-asan "$jobs"; }
 
-stage "tests" run_suite
-stage "AddressSanitizer and UndefinedBehaviorSanitizer" asan
+stage "the suite under AddressSanitizer and UndefinedBehaviorSanitizer" asan
 stage "ThreadSanitizer" tsan
 stage "fuzzing" fuzz
 stage "clang-tidy" tidy

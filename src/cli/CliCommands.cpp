@@ -8,8 +8,10 @@
 #include "cli/CliInterruption.h"
 #include "cli/CliOutput.h"
 #include "cli/CliSession.h"
+#include "cli/FirefoxCookies.h"
 #include "cli/SampleSiteDemo.h"
 #include "table/MyGridCtrl.h"
+#include "web/HttpSession.h"
 
 namespace lumvane {
 namespace {
@@ -62,6 +64,36 @@ bool TickRows(CliSession& session, const QString& list, int rowCount) {
   return true;
 }
 
+QStringList SiteHosts(const SiteConfig& sites) {
+  return {sites.mainHost, sites.pageHost, sites.photoHost, sites.zhanHost};
+}
+
+// Puts the site's cookies of the user's browser into the jar for this run;
+// the jar is then saved no more, so they never reach a file. False, after
+// saying why, when they cannot be read.
+bool BorrowBrowserCookies(CliSession& session, const CliOptions& options) {
+  if (options.cookiesFromBrowser.isEmpty()) return true;
+  QString name;
+  ParseBrowserSpec(options.cookiesFromBrowser, name);
+  QString error;
+  const QString profile = FindFirefoxProfile(QDir::home().filePath(QStringLiteral(".mozilla/firefox")), name, error);
+  const BrowserCookieRead read =
+      profile.isEmpty() ? BrowserCookieRead{{}, error, {}} : ReadFirefoxCookies(profile, SiteHosts(session.app.sites));
+  if (!read.error.isEmpty()) {
+    session.port.PrintError(u"lumvane-cli: --cookies-from-browser: " + read.error);
+    return false;
+  }
+  HttpSession& http = session.app.Http();
+  http.KeepJarInMemory();
+  const int taken = http.ImportCookies(read.lines);
+  if (!options.quiet) {
+    session.port.PrintError(QStringLiteral("lumvane-cli: %1 cookies of the site from Firefox (%2), for this run only")
+                                .arg(taken)
+                                .arg(QDir::toNativeSeparators(read.profileFolder)));
+  }
+  return true;
+}
+
 int Download(CliSession& session, const CliOptions& options, const QString& folder, CliInterruption& interruption) {
   const int found = session.ListAlbums(options.address);
   if (interruption.Requested()) return interruption.ExitStatus();
@@ -79,6 +111,7 @@ int Download(CliSession& session, const CliOptions& options, const QString& fold
 int RunList(const CliOptions& options, CliInterruption& interruption) {
   CliSession session(options);
   Attached attached(interruption, session);
+  if (!BorrowBrowserCookies(session, options)) return kExitNothing;
   const int found = session.ListAlbums(options.address);
   if (options.json) {
     PrintAlbumJson(session);
@@ -97,6 +130,7 @@ int RunList(const CliOptions& options, CliInterruption& interruption) {
 int RunDownload(const CliOptions& options, CliInterruption& interruption) {
   CliSession session(options);
   Attached attached(interruption, session);
+  if (!BorrowBrowserCookies(session, options)) return kExitNothing;
   return Download(session, options, options.folder, interruption);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "cli/FirefoxCookies.h"
+
 namespace lumvane {
 namespace {
 
@@ -34,6 +36,10 @@ const std::vector<OptionSpec>& Options() {
       {{"sites"}, "FILE", "site host configuration (default: sites.ini here)", kCommon},
       {{"connect-to"}, "HOST:PORT:ADDR:PORT", "connect to ADDR:PORT for HOST:PORT (repeatable)", kCommon},
       {{"cookies"}, "FILE", "cookie file (default: cookies.txt here)", kCommon},
+      {{"cookies-from-browser"},
+       "BROWSER",
+       "also use the site's cookies of your browser for this run, saving no cookie: firefox or firefox:PROFILE",
+       kList | kDownload},
       {{"yes"}, {}, "answer Yes to questions (default: No)", kCommon},
       {{"q", "quiet"}, {}, "print only errors and the summary", kCommon},
       {{"h", "help"}, {}, "show this help", kCommon},
@@ -244,6 +250,12 @@ CliParse ParseCliArguments(const QStringList& args) {
   options.sitesFile = parser.value(QStringLiteral("sites"));
   options.connectTo = parser.values(QStringLiteral("connect-to"));
   options.cookieFile = parser.value(QStringLiteral("cookies"));
+  if (parser.isSet(QStringLiteral("cookies-from-browser"))) {
+    options.cookiesFromBrowser = parser.value(QStringLiteral("cookies-from-browser"));
+    QString profile;
+    if (!ParseBrowserSpec(options.cookiesFromBrowser, profile))
+      return Error(QStringLiteral("--cookies-from-browser takes firefox or firefox:PROFILE"), name);
+  }
   options.yes = parser.isSet(QStringLiteral("yes"));
   options.quiet = parser.isSet(QStringLiteral("quiet"));
   return parse;

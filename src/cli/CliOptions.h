@@ -29,6 +29,7 @@ struct CliOptions {
   QString sitesFile;
   QStringList connectTo;
   QString cookieFile;
+  QString cookiesFromBrowser;  // "firefox" or "firefox:PROFILE"; empty: none
   bool yes = false;
   bool quiet = false;
 };

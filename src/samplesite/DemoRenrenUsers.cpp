@@ -185,6 +185,24 @@ SampleUser PublicPageUser(PictureMint& mint) {
 
 }  // namespace
 
+SampleUser MakeDemoPrivateUser(PictureMint& mint) {
+  SampleUser user = User(kPrivateUserId, QStringLiteral("苏晚"), AlbumListShape::V7, PageCharset::Utf8, false);
+  user.profileName = "suwan";
+  user.signInRequired = true;
+  const quint64 base = 1500000000;
+  user.albums.push_back(
+      Album(mint, base + 1, QStringLiteral("仅好友可见"),
+            Pictures(mint, 12, QStringLiteral("好友"), 20 * kKilobyte, 60 * kKilobyte, kPrivatePictureHost),
+            PictureListShape::V7, kPrivatePictureHost));
+  user.albums.push_back(
+      Album(mint, base + 2, QStringLiteral("私人收藏"),
+            Pictures(mint, 4, QStringLiteral("收藏"), 20 * kKilobyte, 40 * kKilobyte, kPrivatePictureHost),
+            PictureListShape::V7, kPrivatePictureHost));
+  return user;
+}
+
+SignInAccount DemoSignInAccount() { return {QStringLiteral("linxiaoxia"), QStringLiteral("lumvane")}; }
+
 std::vector<SampleUser> MakeDemoRenrenUsers(PictureMint& mint) {
   std::vector<SampleUser> users;
   users.push_back(V7User(mint));

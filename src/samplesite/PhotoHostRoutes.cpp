@@ -84,6 +84,23 @@ std::optional<SitePage> RoutePhoto(const SampleUser& user, quint64 pictureId, QB
   return std::nullopt;
 }
 
+std::optional<SitePage> RouteUserPage(const SampleSiteContent& content, const SampleUser& user, QByteArrayView rest,
+                                      const RequestTarget& target) {
+  QByteArrayView after;
+  if (rest.startsWith("album-")) {
+    const std::optional<quint64> albumId = LeadingId(rest.sliced(6), after);
+    const SampleAlbum* album = albumId ? FindAlbum(user, *albumId) : nullptr;
+    if (!album) return std::nullopt;
+    return RouteAlbum(content, user, *album, after, target);
+  }
+  if (rest.startsWith("photo-")) {
+    const std::optional<quint64> pictureId = LeadingId(rest.sliced(6), after);
+    if (!pictureId) return std::nullopt;
+    return RoutePhoto(user, *pictureId, after);
+  }
+  return RouteAlbumList(user, rest, target);
+}
+
 }  // namespace
 
 std::optional<SitePage> RoutePhotoHost(const SampleSiteContent& content, const RequestTarget& target) {
@@ -95,21 +112,9 @@ std::optional<SitePage> RoutePhotoHost(const SampleSiteContent& content, const R
   const std::optional<quint64> userId = ParseId(path.first(slash));
   const SampleUser* user = userId ? content.FindUser(*userId) : nullptr;
   if (!user) return std::nullopt;
-  const QByteArrayView rest = path.sliced(slash + 1);
-
-  QByteArrayView after;
-  if (rest.startsWith("album-")) {
-    const std::optional<quint64> albumId = LeadingId(rest.sliced(6), after);
-    const SampleAlbum* album = albumId ? FindAlbum(*user, *albumId) : nullptr;
-    if (!album) return std::nullopt;
-    return RouteAlbum(content, *user, *album, after, target);
-  }
-  if (rest.startsWith("photo-")) {
-    const std::optional<quint64> pictureId = LeadingId(rest.sliced(6), after);
-    if (!pictureId) return std::nullopt;
-    return RoutePhoto(*user, *pictureId, after);
-  }
-  return RouteAlbumList(*user, rest, target);
+  std::optional<SitePage> page = RouteUserPage(content, *user, path.sliced(slash + 1), target);
+  if (page) page->signInRequired = user->signInRequired;
+  return page;
 }
 
 }  // namespace lumvane

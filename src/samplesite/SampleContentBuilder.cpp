@@ -67,6 +67,8 @@ SampleSiteContent BuildSampleSiteContent(const SampleSiteOptions& options) {
     content.users = MakeDemoRenrenUsers(mint);
     content.zhanSites.push_back(MakeDemoZhanSite(mint));
     content.anonymousProfileNames = {"wuming"};
+    content.users.push_back(MakeDemoPrivateUser(mint));
+    content.signIn = DemoSignInAccount();
   }
   if (!options.syntheticAlbums.empty()) content.users.push_back(SyntheticUser(mint, options.syntheticAlbums));
   content.visitorName = VisitorName(content);

@@ -14,6 +14,9 @@ inline constexpr char kPhotoHost[] = "photo.renren.com";
 inline constexpr char kZhanHost[] = "zhan.renren.com";
 inline constexpr char kPictureHost[] = "fmn.rrimg.com";
 inline constexpr char kSecondPictureHost[] = "hdn.xnimg.cn";
+// Pictures of the users whose albums need a signed-in visitor; under the
+// main domain, so the sign-in cookie goes there too.
+inline constexpr char kPrivatePictureHost[] = "pic.renren.com";
 inline constexpr char kConfigHost[] = "soft.lumvane.net";
 
 QList<QByteArray> SampleHostNames();

@@ -18,7 +18,9 @@ QByteArray HostName(const QByteArray& host) {
 
 bool IsLoopbackName(QByteArrayView host) { return host == "127.0.0.1" || host == "localhost"; }
 
-bool IsPictureHost(QByteArrayView host) { return host == kPictureHost || host == kSecondPictureHost; }
+bool IsPictureHost(QByteArrayView host) {
+  return host == kPictureHost || host == kSecondPictureHost || host == kPrivatePictureHost;
+}
 
 QByteArrayView PictureMimeType(QByteArrayView extension) {
   if (extension == ".png") return "image/png";
@@ -50,6 +52,7 @@ QString SampleSite::ConnectToMapping(const QByteArray& host, quint16 port) {
 QStringList SampleSite::OwnerAddresses() const {
   QStringList addresses;
   for (const SampleUser& user : content_.users) {
+    if (user.signInRequired) continue;  // the demo runs without signing in
     addresses.append(u"http://www.renren.com/" + QString::number(user.id) + u"/profile");
   }
   for (const ZhanSite& zhan : content_.zhanSites)
@@ -75,14 +78,20 @@ void SampleSite::LimitPictures(int count) {
 }
 
 void SampleSite::Answer(const HttpRequest& request, HttpResponder& responder) {
+  if (observer_) observer_(request);
   const QByteArray host = HostName(request.host);
   if (IsPictureHost(host) || IsLoopbackName(host)) {
     SendPicture(host, request, responder);
     return;
   }
+  if (signIn_.Serve(host, request, responder)) return;
   const std::optional<SitePage> page = RoutePage(content_, host, RequestTarget(request.target));
   if (!page) {
     SendNotFound(responder);
+    return;
+  }
+  if (page->signInRequired && !signIn_.SignedIn(request)) {
+    signIn_.SendToSignIn(request, responder);
     return;
   }
   HttpHeaders headers;
@@ -94,6 +103,10 @@ void SampleSite::SendPicture(QByteArrayView host, const HttpRequest& request, Ht
   const SamplePicture* picture = pictures_.Find(RequestTarget(request.target).Path());
   if (!picture || (!IsLoopbackName(host) && picture->host != host)) {
     SendNotFound(responder);
+    return;
+  }
+  if (picture->host == kPrivatePictureHost && !signIn_.AdmitPicture(request)) {
+    signIn_.SendToSignIn(request, responder);
     return;
   }
   const int limit = pictureLimit_;

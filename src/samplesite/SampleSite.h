@@ -10,10 +10,12 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 
 #include "samplesite/HttpServer.h"
 #include "samplesite/PictureStore.h"
 #include "samplesite/SampleSiteContent.h"
+#include "samplesite/SignInDesk.h"
 
 namespace lumvane {
 
@@ -34,8 +36,8 @@ class SampleSite {
   static QString ConnectToMapping(const QByteArray& host, quint16 port);
   // The mappings that send every host name of the site to it.
   QStringList ConnectToMappings() const;
-  // A profile address for each user and the address of each Zhan site: what
-  // the demo lists and downloads.
+  // A profile address for each user that needs no sign-in and the address
+  // of each Zhan site: what the demo lists and downloads.
   QStringList OwnerAddresses() const;
   const SampleSiteContent& Content() const { return content_; }
 
@@ -59,11 +61,23 @@ class SampleSite {
   // (one that misbehaves on some requests, say) may pass requests on here.
   void Answer(const HttpRequest& request, HttpResponder& responder);
 
+  // The sign-in: content.signIn's account signs in on the main host's form;
+  // the pages of users that need it, and their pictures, send everyone else
+  // to that form.
+  SignInDesk& SignIn() { return signIn_; }
+
+  // Sees every request before it is answered, on the connection's thread.
+  // Set it before Start().
+  using RequestObserver = std::function<void(const HttpRequest&)>;
+  void ObserveRequests(RequestObserver observer) { observer_ = std::move(observer); }
+
  private:
   void SendPicture(QByteArrayView host, const HttpRequest& request, HttpResponder& responder);
 
   const SampleSiteContent content_;
   PictureStore pictures_;
+  SignInDesk signIn_{content_};
+  RequestObserver observer_;
   std::atomic<int> pictureLimit_{-1};
   std::atomic<int> pictureTickets_{0};
   std::atomic<int> served_{0};

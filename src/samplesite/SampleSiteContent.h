@@ -86,6 +86,10 @@ struct SampleUser {
   bool albumLinksWithQuery = false;  // classic list links end in "?frommyphoto"
   AlbumListShape albumList = AlbumListShape::V7;
   PageStyle style;
+  // The album list, the album and picture-list pages and the pictures are
+  // shown to signed-in visitors only; the others are sent to the sign-in
+  // page.
+  bool signInRequired = false;
   std::vector<SampleAlbum> albums;
 };
 
@@ -116,9 +120,16 @@ struct ZhanSite {
 
 // The start-up configuration reply.
 struct StartupConfig {
+  QString product = QStringLiteral("*");  // the product the entry is for; "*": any
   QString version;
   QString updateUrl;
   QStringList sourceNames;
+};
+
+// The account the sign-in page accepts.
+struct SignInAccount {
+  QString account;
+  QString password;
 };
 
 struct SampleSiteContent {
@@ -126,6 +137,7 @@ struct SampleSiteContent {
   std::vector<ZhanSite> zhanSites;
   QList<QByteArray> anonymousProfileNames;  // profile pages that name no user
   QString visitorName;                      // the signed-in visitor the pages greet
+  SignInAccount signIn;
   StartupConfig startup;
 
   const SampleUser* FindUser(quint64 id) const;

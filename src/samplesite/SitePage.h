@@ -13,6 +13,7 @@ struct SitePage {
   QString text;
   QByteArray mimeType = "text/html";
   PageStyle style;
+  bool signInRequired = false;  // shown to signed-in visitors only
 };
 
 }  // namespace lumvane

@@ -12,8 +12,8 @@ QString ConfigField(QString text) { return text.replace(u'\n', QStringLiteral("\
 SitePage StartupConfigPage(const StartupConfig& config) {
   QStringList sources;
   for (const QString& name : config.sourceNames) sources.append(ConfigField(name));
-  return {u"LUMVANE-CONFIG 1\nfields=" + ConfigField(config.version) + u'|' + ConfigField(config.updateUrl) +
-              u"\nsources=" + sources.join(u'|') + u'\n',
+  return {u"LUMVANE-CONFIG 1\nentry " + config.product + u"\nfields=" + ConfigField(config.version) + u'|' +
+              ConfigField(config.updateUrl) + u"\nsources=" + sources.join(u'|') + u'\n',
           "text/plain", PageStyle{}};
 }
 

@@ -88,7 +88,11 @@ int Run(QCoreApplication& app) {
   const QCommandLineOption listOption(QStringLiteral("list-pictures"),
                                       QStringLiteral("Prints the direct picture addresses of an album (id or name)."),
                                       QStringLiteral("ALBUM"));
-  parser.addOptions({portOption, syntheticOption, noDemoOption, compressionOption, listOption});
+  const QCommandLineOption sessionOption(
+      QStringLiteral("session-pictures"),
+      QStringLiteral("Sign-in sessions end after N pictures that need signing in (as if they timed out)."),
+      QStringLiteral("N"));
+  parser.addOptions({portOption, syntheticOption, noDemoOption, compressionOption, listOption, sessionOption});
   parser.process(app);
 
   QTextStream out(stdout);
@@ -107,7 +111,15 @@ int Run(QCoreApplication& app) {
   const uint port = parser.value(portOption).toUInt(&portOk);
   if (!portOk || port > 65535) return Fail(err, u"bad --port value: " + parser.value(portOption));
 
+  int sessionPictures = -1;
+  if (parser.isSet(sessionOption)) {
+    bool ok = false;
+    sessionPictures = parser.value(sessionOption).toInt(&ok);
+    if (!ok || sessionPictures < 1) return Fail(err, u"bad --session-pictures value: " + parser.value(sessionOption));
+  }
+
   SampleSite site(BuildSampleSiteContent(options));
+  site.SignIn().EndSessionsAfterPictures(sessionPictures);
   std::vector<const SampleAlbum*> listed;
   for (const QString& key : parser.values(listOption)) {
     const SampleAlbum* album = FindAnyAlbum(site.Content(), key);

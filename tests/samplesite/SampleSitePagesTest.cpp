@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "SiteClient.h"
+#include "app/ConfigReply.h"
+#include "app/StartupThread.h"
 #include "platform/LoopbackSocket.h"
 #include "samplesite/DemoRenrenUsers.h"
 #include "samplesite/SampleContentBuilder.h"
@@ -247,12 +249,12 @@ void SampleSitePagesTest::classicListPaging() {
 
 void SampleSitePagesTest::startupConfigFraming() {
   const StartupConfig& config = site_->Content().startup;
-  const QStringList lines =
-      SiteClient(site_->Port()).Page(QStringLiteral("http://soft.lumvane.net/config?f=T&t=0.25")).split(u'\n');
-  QCOMPARE(lines.size(), 4);
-  QCOMPARE(lines[0], QStringLiteral("LUMVANE-CONFIG 1"));
-  QCOMPARE(lines[1], u"fields=" + config.version + u'|' + config.updateUrl);
-  QCOMPARE(lines[2], u"sources=" + config.sourceNames.join(u'|'));
+  const QList<ConfigEntry> entries =
+      ReadConfigReply(SiteClient(site_->Port()).Page(QStringLiteral("http://soft.lumvane.net/config?f=T&t=0.25")));
+  QCOMPARE(entries.size(), 1);
+  QVERIFY(IsUsableEntry(entries[0], ProductIdentifier()));
+  QCOMPARE(entries[0].fields, (QStringList{config.version, config.updateUrl}));
+  QCOMPARE(entries[0].sources, config.sourceNames);
   QCOMPARE(config.sourceNames.size(), 20);
   QCOMPARE(config.sourceNames[3], QStringLiteral("人人网"));
   QCOMPARE(SiteClient(site_->Port()).Get(config.updateUrl).status, 200L);

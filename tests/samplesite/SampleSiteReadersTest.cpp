@@ -160,6 +160,7 @@ void SampleSiteReadersTest::pictureReadersFollowTheAlbumShape_data() {
   QTest::addColumn<quint64>("userId");
   QTest::addColumn<quint64>("albumId");
   for (const SampleUser& user : site_->Content().users) {
+    if (user.signInRequired) continue;  // walked signed in by samplesite_sign_in
     // A sample of the classic users' many small albums is enough.
     const size_t count =
         user.albumList == AlbumListShape::V7 ? user.albums.size() : std::min<size_t>(5, user.albums.size());

@@ -37,6 +37,15 @@ QString FetchResult::Text() const {
 SiteClient::SiteClient(quint16 port) : port_(port) { InitCurlOnce(); }
 
 FetchResult SiteClient::Get(const QString& url, const QList<QByteArray>& headers, bool head) const {
+  return Perform(url, headers, head, nullptr);
+}
+
+FetchResult SiteClient::Post(const QString& url, const QByteArray& form, const QList<QByteArray>& headers) const {
+  return Perform(url, headers, false, &form);
+}
+
+FetchResult SiteClient::Perform(const QString& url, const QList<QByteArray>& headers, bool head,
+                                const QByteArray* form) const {
   FetchResult result;
   CURL* curl = curl_easy_init();
   curl_slist* connectTo = nullptr;
@@ -54,6 +63,10 @@ FetchResult SiteClient::Get(const QString& url, const QList<QByteArray>& headers
   curl_easy_setopt(curl, CURLOPT_CONNECT_TO, connectTo);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, requestHeaders);
   curl_easy_setopt(curl, CURLOPT_NOBODY, head ? 1L : 0L);
+  if (form) {
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form->constData());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(form->size()));
+  }
   curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);

@@ -24,10 +24,14 @@ class SiteClient {
   explicit SiteClient(quint16 port);
 
   FetchResult Get(const QString& url, const QList<QByteArray>& headers = {}, bool head = false) const;
+  // POSTs a form body (application/x-www-form-urlencoded).
+  FetchResult Post(const QString& url, const QByteArray& form, const QList<QByteArray>& headers = {}) const;
   // GET with "Accept-Encoding: gzip, deflate", as the program asks for pages.
   QString Page(const QString& url) const;
 
  private:
+  FetchResult Perform(const QString& url, const QList<QByteArray>& headers, bool head, const QByteArray* form) const;
+
   quint16 port_;
 };
 

@@ -12,6 +12,7 @@
 
 #include "WebTestSupport.h"
 #include "support/FixtureServer.h"
+#include "web/CookieFile.h"
 #include "web/SiteConfig.h"
 #include "web/UrlSource.h"
 
@@ -42,6 +43,7 @@ class TestHttpSession : public QObject {
   void cookieReachesOtherThreadsSessionsAndProcesses();
   void cookiesFromRedirectsAreKept();
   void cookieLinesBridgeBothWays();
+  void sessionCookiesOfTheFileStayInIt();
   void brokenCookieFileLinesAreSkipped();
   void connectToSendsHostNamesToTheFixture();
 
@@ -126,9 +128,24 @@ void TestHttpSession::cookieLinesBridgeBothWays() {
     const QByteArray sent = CookieSentWith(*server_, "/check");
     QVERIFY2(sent.contains("user=zhang") && sent.contains("token=t0k") && !sent.contains("old"), sent.constData());
   }
-  // Imported cookies set no response: the end of the session saved them.
+  // Imported cookies set no response: the end of the session saved them,
+  // but a session cookie only lasts for the run.
   HttpSession later(cookieFile_);
-  QCOMPARE(later.ExportCookies().size(), 2);
+  QCOMPARE(later.ExportCookies(), QList<QByteArray>{lines[0]});
+}
+
+void TestHttpSession::sessionCookiesOfTheFileStayInIt() {
+  const QByteArray given = "127.0.0.1\tFALSE\t/\tFALSE\t0\tgiven\tyes";
+  QVERIFY(WriteCookieFile(cookieFile_, {given}));
+  {
+    HttpSession session(cookieFile_);
+    // A persistent cookie arrives, so the file is written again.
+    QVERIFY(Fetch(session, server_->Url("/signin")));
+    QVERIFY(session.SaveCookies());
+  }
+  const QList<QByteArray> saved = ReadCookieFile(cookieFile_);
+  QCOMPARE(saved.size(), 2);
+  QVERIFY(saved.contains(given));
 }
 
 void TestHttpSession::brokenCookieFileLinesAreSkipped() {

@@ -13,17 +13,6 @@
 #include "web/UrlSource.h"
 
 namespace lumvane {
-namespace {
-
-UrlRequest ShortRequest(const QString& url, quint32 connectMs, quint32 readMs) {
-  UrlRequest request(url, QString(), readMs);
-  request.connectTimeoutMs = connectMs;
-  request.retryDelaySec = 0;
-  return request;
-}
-
-}  // namespace
-
 class TestTransferBounds : public QObject {
   Q_OBJECT
 
@@ -63,7 +52,7 @@ void TestTransferBounds::bodySlowerThanTheMinimalRateFails() {
   QTemporaryDir folder;
   const QString target = toFile ? folder.filePath(QStringLiteral("1.jpg")) : QString();
   UrlSource source(session_);
-  UrlRequest request = ShortRequest(server.Url("/pic"), 5000, 500);
+  UrlRequest request = tests::ShortRequest(server.Url("/pic"), 5000, 500);
   request.outFile = target;
   QElapsedTimer timer;
   timer.start();
@@ -88,7 +77,7 @@ void TestTransferBounds::redirectHopConnectsWithinTheConnectTimeOut() {
   UrlSource source(session_);
   QElapsedTimer timer;
   timer.start();
-  QVERIFY(!source.Request(ShortRequest(server.Url("/start"), 1500, 200), 0));
+  QVERIFY(!source.Request(tests::ShortRequest(server.Url("/start"), 1500, 200), 0));
   const qint64 elapsed = timer.elapsed();
   QVERIFY2(elapsed >= 1300 && elapsed < 6000, QByteArray::number(elapsed).constData());
 }

@@ -14,17 +14,6 @@
 Q_DECLARE_METATYPE(lumvane::FixtureScript)
 
 namespace lumvane {
-namespace {
-
-UrlRequest ShortRequest(const QString& url, quint32 connectMs, quint32 readMs) {
-  UrlRequest request(url, QString(), readMs);
-  request.connectTimeoutMs = connectMs;
-  request.retryDelaySec = 0;
-  return request;
-}
-
-}  // namespace
-
 class TestTransferTiming : public QObject {
   Q_OBJECT
 
@@ -47,7 +36,7 @@ void TestTransferTiming::silentServerFailsEachAttemptAndPausesAfterIt() {
   FixtureServer server;
   server.Serve("/silent", FixtureScript::Silent());
   UrlSource source(session_);
-  UrlRequest request = ShortRequest(server.Url("/silent"), 300, 300);
+  UrlRequest request = tests::ShortRequest(server.Url("/silent"), 300, 300);
   request.retryCount = 2;
   request.retryDelaySec = 1;
   QElapsedTimer timer;
@@ -98,7 +87,7 @@ void TestTransferTiming::waitsAreBoundedOneByOne() {
   UrlSource source(session_);
   QElapsedTimer timer;
   timer.start();
-  QCOMPARE(source.Request(ShortRequest(server.Url("/page"), connectMs, readMs), 0), good);
+  QCOMPARE(source.Request(tests::ShortRequest(server.Url("/page"), connectMs, readMs), 0), good);
   if (good) {
     QCOMPARE(source.body, script.body);
   } else {
@@ -125,7 +114,7 @@ void TestTransferTiming::announcedSizeFailsBeforeTheBody() {
   script.chunkPauseMs = 1500;  // the headers go at once, the body after this
   server.Serve("/pic", script);
   UrlSource source(session_);
-  UrlRequest request = ShortRequest(server.Url("/pic"), 5000, 5000);
+  UrlRequest request = tests::ShortRequest(server.Url("/pic"), 5000, 5000);
   request.minSizeKB = minKB;
   request.maxSizeKB = maxKB;
   QVERIFY(!source.Request(request, 0));
@@ -144,7 +133,7 @@ void TestTransferTiming::endMarkerStopsReading() {
   script.chunkPauseMs = 800;
   server.Serve("/list", script);
   UrlSource source(session_);
-  UrlRequest request = ShortRequest(server.Url("/list"), 5000, 5000);
+  UrlRequest request = tests::ShortRequest(server.Url("/list"), 5000, 5000);
   request.startMarker = "<ul>";
   request.endMarker = "</ul>";
   QVERIFY(source.Get(request, 0));
@@ -168,7 +157,7 @@ void TestTransferTiming::abortEndsTransfersAndPauses() {
   server.Serve("/page", script);
   HttpSession session{QString()};
   UrlSource source(session);
-  UrlRequest request = ShortRequest(server.Url("/page"), 20000, 20000);
+  UrlRequest request = tests::ShortRequest(server.Url("/page"), 20000, 20000);
   request.minSizeKB = 1;
   request.retryCount = 3;
   request.retryDelaySec = 30;

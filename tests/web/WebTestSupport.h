@@ -16,4 +16,12 @@ inline UrlRequest LenientRequest(const QString& url, const QString& outFile = {}
   return UrlRequest(url, outFile, 10000);
 }
 
+// A request with the given time-outs and no pause between attempts.
+inline UrlRequest ShortRequest(const QString& url, quint32 connectMs, quint32 readMs) {
+  UrlRequest request(url, QString(), readMs);
+  request.connectTimeoutMs = connectMs;
+  request.retryDelaySec = 0;
+  return request;
+}
+
 }  // namespace lumvane::tests

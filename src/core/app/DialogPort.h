@@ -4,6 +4,7 @@
 // boxes, the sign-in window and WithTable; the command line answers on the
 // console; tests record the calls. Every call may come from any thread.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -66,6 +67,14 @@ class DialogPort {
   // began it returns without running the action: a caller that gets
   // nothing from the table ends its work.
   virtual void WithTable(const std::function<void(CMyGridCtrl&)>& action) = 0;
+
+  // The thumbnail view's pictures. Makes the picture in `pictureBytes` a
+  // cover of the window's picture list and returns its index there; -1
+  // when the bytes hold no picture or the window shows no pictures. The
+  // picture is decoded and scaled on the calling thread.
+  virtual int AddThumbnail(const QByteArray& pictureBytes) { return -1; }
+  // Empties the picture list: a new album list begins.
+  virtual void ClearThumbnails() {}
 
   // Runs `action` on the window's thread without waiting for it: how a job
   // changes what the window owns (settings, histories). The action may

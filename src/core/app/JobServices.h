@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QString;
+
 namespace lumvane {
 
 class PageFetcher;
@@ -15,6 +17,9 @@ class JobServices {
  public:
   virtual const SiteConfig& Sites() const = 0;
   virtual std::unique_ptr<PageFetcher> NewFetcher() const = 0;
+  // Saves the picture at `url` as `file` through the program's HTTP client
+  // (a cover of the thumbnail view); false when it could not. Any thread.
+  virtual bool FetchPicture(const QString& url, const QString& file) = 0;
   // The download engine starts no further picture and ends its pause
   // between pictures at once.
   virtual void StopEngine() = 0;

@@ -17,7 +17,7 @@ QString CLumvaneDlg::SiteUrl(SiteHost host, const QString& path) const { return 
 
 std::unique_ptr<PageFetcher> CLumvaneDlg::NewFetcher() const { return services_.NewFetcher(); }
 
-QString CLumvaneDlg::ProductName() const { return QStringLiteral("Lumvane 人人网相册批量下载"); }
+QString CLumvaneDlg::ProductName() { return QStringLiteral("Lumvane 人人网相册批量下载"); }
 
 void CLumvaneDlg::LoadSettings() {
   Settings.Load(ProgramFolder);
@@ -78,6 +78,7 @@ void CLumvaneDlg::StopJobs() {
   services_.AbortTransfers();
   ListJob.Join();
   DownloadJob.Join();
+  ViewJob.Join();
 }
 
 }  // namespace lumvane

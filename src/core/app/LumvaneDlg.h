@@ -12,6 +12,7 @@
 #include "app/DialogPort.h"
 #include "app/JobServices.h"
 #include "app/JobThread.h"
+#include "app/RemoteConfig.h"
 #include "settings/ExtensionSettings.h"
 #include "settings/SettingsStore.h"
 #include "web/SiteConfig.h"
@@ -46,8 +47,10 @@ class CLumvaneDlg {
   // The configured scheme and host + path.
   QString SiteUrl(SiteHost host, const QString& path) const;
   std::unique_ptr<PageFetcher> NewFetcher() const;
+  // Saves the picture at `url` as `file`; false when it could not.
+  bool FetchPicture(const QString& url, const QString& file) { return services_.FetchPicture(url, file); }
   // Caption of the program's message boxes.
-  QString ProductName() const;
+  static QString ProductName();
 
   // Reads "soft.dat" (repairing and writing it back) and hands both
   // histories to their boxes as suggestions. Window's thread.
@@ -72,8 +75,9 @@ class CLumvaneDlg {
   bool DownloadStopRequested() const { return DownloadState == DOWNLOAD_STOP_REQUESTED; }
 
   // Closing, on the window's thread: the port's closing state (so that no
-  // job waits on the window any more), stop requests for every job, the
-  // engine's stop, the transfers' abort, then the job threads are joined.
+  // job waits on the window any more), stop requests for every job and the
+  // view conversion, the engine's stop, the transfers' abort, then their
+  // threads are joined.
   void StopJobs();
 
   // Job state bytes, written by one thread and polled by others; they are
@@ -100,11 +104,13 @@ class CLumvaneDlg {
   const QString ProgramFolder;  // ends with the directory separator
 
   AlbumList Albums;
+  RemoteConfig Config;  // filled by the start-up thread before WM_STARTUP_DONE
   SettingsStore Settings;
   ExtensionSettings Extension;
 
   JobThread ListJob;
   JobThread DownloadJob;
+  JobThread ViewJob;  // the thumbnail view's conversion
 
  private:
   // Moves `state` from `from` to `to` when it holds `from`.

@@ -44,7 +44,10 @@ void EnterIdleState(CLumvaneDlg& dlg) {
   port.EnableControl(IDC_DOWNLOAD, dlg.Albums.Count() > 0);
   port.SetControlText(IDC_GET_ALBUMS, QString::fromUtf16(kGetAlbumsCaption));
   for (int id : {IDC_ADDRESS, IDC_PREVIEW}) port.EnableControl(id, true);
-  for (int id : kLinksOfBusyState) port.EnableControl(id, true);
+  // Search and filter work on list rows only.
+  for (int id : kLinksOfBusyState) {
+    port.EnableControl(id, !dlg.ThumbView || (id != IDC_FIND_LINK && id != IDC_FILTER_LINK));
+  }
   dlg.ListState = LIST_IDLE;
 }
 
@@ -149,6 +152,8 @@ void OnGetAlbums(CLumvaneDlg& dlg) {
   if (!dlg.BeginListJob()) return;
   ResetAlbumTable(dlg);
   ClearAlbums(dlg);
+  // The covers belong to the albums that go now.
+  dlg.Port().ClearThumbnails();
   dlg.ListKind = LISTKIND_UNDECIDED;
   dlg.CurrentSiteKind = SITE_RENREN;
   if (!dlg.ListJob.Start([&dlg] { GetListFunc(dlg); })) {

@@ -2,7 +2,9 @@
 
 #include "app/ControlIds.h"
 #include "app/LumvaneDlg.h"
+#include "catalogue/ThumbnailRows.h"
 #include "table/MyGridCtrl.h"
+#include "table/ThumbnailLayout.h"
 
 namespace lumvane {
 namespace {
@@ -49,6 +51,10 @@ QString AlbumKindText(const ST_PERLISTRECORD& record) {
 
 void ResetAlbumTable(CLumvaneDlg& dlg) {
   dlg.Port().SetChecked(IDC_SELECT_ALL, false);
+  if (dlg.ThumbView) {
+    dlg.Port().WithTable([](CMyGridCtrl& table) { PrepareThumbnailTable(table); });
+    return;
+  }
   dlg.Port().WithTable([](CMyGridCtrl& table) {
     table.m_bDrawingOn = false;
     table.ClearGrid();
@@ -68,6 +74,10 @@ void ResetAlbumTable(CLumvaneDlg& dlg) {
 }
 
 void ShowAlbumRow(CLumvaneDlg& dlg, int index) {
+  if (dlg.ThumbView) {
+    ShowAlbumThumbnail(dlg, index, CoverFetch::Now);
+    return;
+  }
   const ST_PERLISTRECORD& record = dlg.Albums.At(index);
   if (!dlg.RowFilter.isEmpty() && !record.strName.contains(dlg.RowFilter)) return;
   const QString cells[kColumnCount] = {

@@ -11,9 +11,12 @@ namespace lumvane {
 class CLumvaneDlg;
 class CMyGridCtrl;
 
-// Rebuilds the empty table: header row "序号", "名称", "数量", "备注".
+// Rebuilds the empty table: header row "序号", "名称", "数量", "备注"; in
+// the thumbnail view six empty columns for covers.
 void ResetAlbumTable(CLumvaneDlg& dlg);
-// Appends the row of album `index` unless the row filter hides it.
+// Appends the row of album `index` unless the row filter hides it; in the
+// thumbnail view shows its cover cell (fetching the cover first when it has
+// none yet), whatever the filter.
 void ShowAlbumRow(CLumvaneDlg& dlg, int index);
 
 // Ticks the rows numbered `numbers` (as the table numbers them, from 1;

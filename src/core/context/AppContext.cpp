@@ -2,10 +2,17 @@
 
 #include "download/DownloadEngine.h"
 #include "web/HttpSession.h"
+#include "web/RequestFlags.h"
 #include "web/UrlPageFetcher.h"
+#include "web/UrlRequest.h"
+#include "web/UrlSource.h"
 
 namespace lumvane {
 namespace {
+
+constexpr quint32 kPictureTimeoutMs = 20000;
+// A cover is a small picture; a larger answer is no cover.
+constexpr quint32 kPictureMaxKB = 8192;
 
 SiteConfig LoadSites(const AppContextOptions& options) {
   SiteConfig sites = SiteConfig::Load(options.sitesFile.isEmpty() ? SiteConfig::DefaultPath(options.programFolder)
@@ -26,6 +33,13 @@ AppContext::AppContext(const AppContextOptions& options)
 }
 
 AppContext::~AppContext() = default;
+
+bool AppContext::FetchPicture(const QString& url, const QString& file) {
+  UrlSource source(*http_);
+  UrlRequest request(url, file, kPictureTimeoutMs);
+  request.maxSizeKB = kPictureMaxKB;
+  return source.Get(request, kPictureRequestFlags);
+}
 
 void AppContext::StopEngine() { engine_->RequestStop(); }
 

@@ -34,6 +34,7 @@ class AppContext : public JobServices {
 
   const SiteConfig& Sites() const override { return sites; }
   std::unique_ptr<PageFetcher> NewFetcher() const override { return fetchers(); }
+  bool FetchPicture(const QString& url, const QString& file) override;
   void StopEngine() override;
   void AbortTransfers() override;
 

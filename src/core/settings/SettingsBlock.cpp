@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "text/TextCut.h"
+
 namespace lumvane {
 namespace {
 
@@ -31,13 +33,6 @@ qsizetype HistoryOffset(int which, int entry) {
 // The six texts of a rule, in their order in the record.
 enum RuleText : int { PREFIX, SUFFIX, REPLACE_FROM, REPLACE_TO, FOLDER_PREFIX, FOLDER_SUFFIX };
 
-// Cuts `text` to `maxLength` units without splitting a surrogate pair.
-QStringView Cut(const QString& text, qsizetype maxLength) {
-  qsizetype length = qMin(text.size(), maxLength);
-  if (length > 0 && length < text.size() && text[length - 1].isHighSurrogate()) --length;
-  return QStringView(text).first(length);
-}
-
 }  // namespace
 
 SettingsBlock::SettingsBlock() : bytes_(kSize, '\0') {}
@@ -57,7 +52,7 @@ QString SettingsBlock::Text(qsizetype offset, qsizetype units) const {
 }
 
 void SettingsBlock::SetText(qsizetype offset, const QString& text, qsizetype maxLength) {
-  const QStringView kept = Cut(text, maxLength);
+  const QStringView kept = CutWhole(text, maxLength);
   for (qsizetype i = 0; i < kept.size(); ++i) SetUnit(offset + 2 * i, kept[i].unicode());
   SetUnit(offset + 2 * kept.size(), 0);
 }

@@ -1,5 +1,7 @@
 #include "table/GridCtrl.h"
 
+#include <algorithm>
+
 #include <new>
 
 #include "table/GridCell.h"
@@ -218,7 +220,12 @@ int CGridCtrl::AppendRow() {
   }
   const int row = rowCount_;
   try {
-    rowHeights_.reserve(rowHeights_.size() + 1);
+    // Room for the height before the row goes in, so that push_back below
+    // cannot throw; grown geometrically, since one more each time copies
+    // every height on every append.
+    if (rowHeights_.size() == rowHeights_.capacity()) {
+      rowHeights_.reserve(std::max<std::size_t>(64, rowHeights_.capacity() * 2));
+    }
     Row cells;
     if (!FillRow(cells, row, columnCount_)) {
       return -1;

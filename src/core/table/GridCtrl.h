@@ -216,10 +216,8 @@ class CGridCtrl {
   void ReselectSnapshot();
   // Creates the cells of `row` from its current end up to `cols`.
   bool FillRow(Row& row, int rowIndex, int cols);
-  void QuickSortRows(const PFNCELLCOMPARE& compare, int col, bool ascending, qintptr lParam, int low, int high,
-                     int depthBudget);
-  void HeapSortRows(const PFNCELLCOMPARE& compare, int col, bool ascending, qintptr lParam, int low, int high);
-  void SwapRows(int a, int b);
+  // Puts the rows listed in `order` (rows low.. in their new order) in place from row `low`.
+  void MoveRows(int low, const std::vector<int>& order);
   void RenumberRows();
 
   int rowCount_ = 0;

@@ -1,8 +1,9 @@
 // CGridCtrl: row sorting and the header click that sorts and renumbers.
 
-#include <bit>
+#include <algorithm>
 
 #include "table/GridCtrl.h"
+#include "table/RowOrder.h"
 
 namespace lumvane {
 
@@ -28,92 +29,48 @@ bool CGridCtrl::SortRowRange(const PFNCELLCOMPARE& compare, int col, bool ascend
   if (!compare || col < 0 || col >= columnCount_ || low < 0 || high >= rowCount_ || low >= high) {
     return false;
   }
-  // Quicksort degrades on unlucky orders; past this depth a range is heap-sorted.
-  const int depthBudget = 2 * static_cast<int>(std::bit_width(static_cast<unsigned>(high - low + 1)));
-  QuickSortRows(compare, col, ascending, lParam, low, high, depthBudget);
+  std::vector<int> order;
+  std::vector<const CGridCellBase*> cells;
+  order.reserve(static_cast<size_t>(high - low + 1));
+  cells.reserve(order.capacity());
+  for (int row = low; row <= high; ++row) {
+    order.push_back(row);
+    cells.push_back(CellAt(row, col));
+  }
+  using TextCompare = int (*)(const CGridCellBase*, const CGridCellBase*, qintptr);
+  const TextCompare* plain = compare.target<TextCompare>();
+  const bool byTextAlone =
+      plain != nullptr && *plain == &CompareCellTexts && std::find(cells.begin(), cells.end(), nullptr) == cells.end();
+  if (byTextAlone) {
+    // Texts compared as they are: sort a copy of them, no cell touched.
+    std::vector<QString> texts;
+    texts.reserve(cells.size());
+    for (const CGridCellBase* cell : cells) texts.push_back(cell->GetText());
+    const auto byText = [](const QString& a, const QString& b) {
+      const int result = a.compare(b, Qt::CaseSensitive);
+      return result < 0 ? -1 : (result > 0 ? 1 : 0);
+    };
+    RowOrder(texts, order, byText, ascending).Sort();
+  } else {
+    const auto byCell = [&](const CGridCellBase* a, const CGridCellBase* b) { return compare(a, b, lParam); };
+    RowOrder(cells, order, byCell, ascending).Sort();
+  }
+  MoveRows(low, order);
   Repaint();
   return true;
 }
 
-void CGridCtrl::QuickSortRows(const PFNCELLCOMPARE& compare, int col, bool ascending, qintptr lParam, int low, int high,
-                              int depthBudget) {
-  // Descending sorts reverse the comparison, not the result, so rows with
-  // equal keys keep the order this partitioning gives them either way.
-  const auto precedes = [&](int row, const CGridCellBase* pivot) {
-    const int order = compare(CellAt(row, col), pivot, lParam);
-    return ascending ? order < 0 : order > 0;
-  };
-  const auto follows = [&](int row, const CGridCellBase* pivot) {
-    const int order = compare(CellAt(row, col), pivot, lParam);
-    return ascending ? order > 0 : order < 0;
-  };
-  while (low < high) {
-    if (depthBudget-- == 0) {
-      HeapSortRows(compare, col, ascending, lParam, low, high);
-      return;
-    }
-    const CGridCellBase* pivot = CellAt((low + high) / 2, col);
-    int i = low;
-    int j = high;
-    while (i <= j) {
-      while (i < high && precedes(i, pivot)) {
-        ++i;
-      }
-      while (j > low && follows(j, pivot)) {
-        --j;
-      }
-      if (j < i) {
-        break;
-      }
-      if (compare(CellAt(i, col), CellAt(j, col), lParam) != 0) {
-        SwapRows(i, j);
-      }
-      ++i;
-      --j;
-    }
-    // The two parts are disjoint, so the order they are sorted in does not
-    // matter; recursing into the smaller one bounds the stack.
-    if (j - low < high - i) {
-      QuickSortRows(compare, col, ascending, lParam, low, j, depthBudget);
-      low = i;
-    } else {
-      QuickSortRows(compare, col, ascending, lParam, i, high, depthBudget);
-      high = j;
-    }
+void CGridCtrl::MoveRows(int low, const std::vector<int>& order) {
+  std::vector<Row> rows;
+  std::vector<int> heights;
+  rows.reserve(order.size());
+  heights.reserve(order.size());
+  for (int row : order) {
+    rows.push_back(std::move(rows_[static_cast<size_t>(row)]));
+    heights.push_back(rowHeights_[static_cast<size_t>(row)]);
   }
-}
-
-void CGridCtrl::HeapSortRows(const PFNCELLCOMPARE& compare, int col, bool ascending, qintptr lParam, int low,
-                             int high) {
-  const auto before = [&](int a, int b) {
-    const int order = compare(CellAt(low + a, col), CellAt(low + b, col), lParam);
-    return ascending ? order < 0 : order > 0;
-  };
-  const auto siftDown = [&](int root, int count) {
-    for (int child = 2 * root + 1; child < count; child = 2 * root + 1) {
-      if (child + 1 < count && before(child, child + 1)) {
-        ++child;
-      }
-      if (!before(root, child)) {
-        return;
-      }
-      SwapRows(low + root, low + child);
-      root = child;
-    }
-  };
-  const int count = high - low + 1;
-  for (int root = count / 2 - 1; root >= 0; --root) {
-    siftDown(root, count);
-  }
-  for (int end = count - 1; end > 0; --end) {
-    SwapRows(low, low + end);
-    siftDown(0, end);
-  }
-}
-
-void CGridCtrl::SwapRows(int a, int b) {
-  std::swap(rows_[static_cast<size_t>(a)], rows_[static_cast<size_t>(b)]);
-  std::swap(rowHeights_[static_cast<size_t>(a)], rowHeights_[static_cast<size_t>(b)]);
+  std::move(rows.begin(), rows.end(), rows_.begin() + low);
+  std::copy(heights.begin(), heights.end(), rowHeights_.begin() + low);
 }
 
 void CGridCtrl::OnHeaderClick(CCellID cell) {

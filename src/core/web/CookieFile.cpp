@@ -37,6 +37,12 @@ bool IsCookieLine(QByteArrayView line) {
          ParseExpiry(fields[kExpiryField], expiry);
 }
 
+bool IsSessionCookieLine(QByteArrayView line) {
+  const QList<QByteArray> fields = Fields(line);
+  qint64 expiry;
+  return fields.size() == kFieldCount && ParseExpiry(fields[kExpiryField], expiry) && expiry == 0;
+}
+
 bool IsExpiredCookieLine(QByteArrayView line, qint64 nowUtcSeconds) {
   const QList<QByteArray> fields = Fields(line);
   qint64 expiry;

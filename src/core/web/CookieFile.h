@@ -13,6 +13,8 @@ namespace lumvane {
 // A well-formed cookie line: seven tab-separated fields, a domain, a numeric
 // expiry, no line break.
 bool IsCookieLine(QByteArrayView line);
+// True when the line's expiry is 0: a cookie for the browser's run only.
+bool IsSessionCookieLine(QByteArrayView line);
 // True when the line's expiry lies before `nowUtcSeconds` (0 is a session
 // cookie, which does not expire here).
 bool IsExpiredCookieLine(QByteArrayView line, qint64 nowUtcSeconds);

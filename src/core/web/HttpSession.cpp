@@ -8,6 +8,8 @@
 #include <mutex>
 #include <set>
 
+#include <QSet>
+
 #include "platform/Clock.h"
 #include "web/CookieFile.h"
 
@@ -79,6 +81,19 @@ struct HttpSession::Impl {
   mutable std::mutex jarMutex;  // the jar handle is one easy handle
   CURL* jar = nullptr;
   QList<QByteArray> savedLines;  // what the file holds, under jarMutex
+  // Session cookies the file itself held (a cookies.txt the user gave):
+  // written back while the jar keeps them. Those the sites set during the
+  // run live in the jar only. Under jarMutex.
+  QSet<QByteArray> fileSessionLines;
+  bool inMemory = false;  // under jarMutex
+
+  // Under jarMutex: what goes into the file.
+  QList<QByteArray> LinesToSave() const {
+    QList<QByteArray> lines = CookieLines();
+    lines.removeIf(
+        [this](const QByteArray& line) { return IsSessionCookieLine(line) && !fileSessionLines.contains(line); });
+    return lines;
+  }
 
   mutable std::mutex stateMutex;
   mutable std::condition_variable abortSignal;
@@ -90,7 +105,10 @@ struct HttpSession::Impl {
 HttpSession::HttpSession(QString cookieFile) : d_(std::make_unique<Impl>(std::move(cookieFile))) {
   std::lock_guard lock(d_->jarMutex);
   for (const QByteArray& line : ReadCookieFile(d_->cookieFile)) d_->AddCookieLine(line);
-  d_->savedLines = d_->CookieLines();
+  for (const QByteArray& line : d_->CookieLines()) {
+    if (IsSessionCookieLine(line)) d_->fileSessionLines.insert(line);
+  }
+  d_->savedLines = d_->LinesToSave();
 }
 
 HttpSession::~HttpSession() { SaveCookies(); }
@@ -103,11 +121,16 @@ const QString& HttpSession::CookieFile() const { return d_->cookieFile; }
 
 bool HttpSession::SaveCookies() {
   std::lock_guard lock(d_->jarMutex);
-  const QList<QByteArray> lines = d_->CookieLines();
-  if (lines == d_->savedLines) return true;
+  const QList<QByteArray> lines = d_->LinesToSave();
+  if (d_->inMemory || lines == d_->savedLines) return true;
   if (d_->cookieFile.isEmpty() || !WriteCookieFile(d_->cookieFile, lines)) return false;
   d_->savedLines = lines;
   return true;
+}
+
+void HttpSession::KeepJarInMemory() {
+  std::lock_guard lock(d_->jarMutex);
+  d_->inMemory = true;
 }
 
 QList<QByteArray> HttpSession::ExportCookies() const {

@@ -26,8 +26,15 @@ class HttpSession {
   const QString& CookieFile() const;
 
   // Writes the jar to the cookie file (owner-only, replaced in one step).
-  // Skips the write when nothing changed since the last save.
+  // Skips the write when nothing changed since the last save. Session
+  // cookies (expiry 0) the sites set during the run are not written: they
+  // last for the program's run, as in a browser; those the file held
+  // already stay in it while the jar keeps them.
   bool SaveCookies();
+  // From now on the jar lives in memory only and the cookie file stays as
+  // it is: for a run that borrows cookies it must not keep (the command
+  // line's cookies from the user's browser).
+  void KeepJarInMemory();
   // The jar as Netscape cookie lines, expired cookies left out; for handing
   // cookies to the sign-in browser.
   QList<QByteArray> ExportCookies() const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "grid/CellFonts.h"
+#include "grid/DrawTextAlignment.h"
 #include "grid/GridColors.h"
 #include "grid/GridLayout.h"
 #include "grid/GridPixmapList.h"
@@ -12,32 +13,6 @@
 #include "table/GridCtrl.h"
 
 namespace lumvane {
-namespace {
-
-int Alignment(quint32 format) {
-  int flags = Qt::TextHideMnemonic;
-  if (format & DT_CENTER) {
-    flags |= Qt::AlignHCenter;
-  } else if (format & DT_RIGHT) {
-    flags |= Qt::AlignRight;
-  } else {
-    flags |= Qt::AlignLeft;
-  }
-  const bool singleLine = (format & DT_SINGLELINE) != 0;
-  if (singleLine && (format & DT_VCENTER)) {
-    flags |= Qt::AlignVCenter;
-  } else if (singleLine && (format & DT_BOTTOM)) {
-    flags |= Qt::AlignBottom;
-  } else {
-    flags |= Qt::AlignTop;
-  }
-  if (!singleLine && (format & DT_WORDBREAK)) {
-    flags |= Qt::TextWordWrap;
-  }
-  return flags;
-}
-
-}  // namespace
 
 GridPainter::GridPainter(const CGridCtrl& grid, const GridLayout& layout, const GridLook& look)
     : grid_(grid), layout_(layout), look_(look) {}
@@ -293,7 +268,7 @@ void GridPainter::DrawCell(QPainter& painter, int row, int col, const QRect& cel
   painter.setClipRect(area, Qt::IntersectClip);
   painter.setFont(font);
   painter.setPen(ToQColor(text));
-  painter.drawText(area, Alignment(format), shown);
+  painter.drawText(area, DrawTextAlignment(format), shown);
   painter.restore();
 }
 
