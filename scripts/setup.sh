@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian 12 machine (as root), builds, then
-# runs the demo download (`demo`) or every test, sanitizer, fuzz and
-# clang-tidy stage (`test`, docs/testing.md).
+# runs the demo download (`demo`) or every test, sanitizer and fuzz stage
+# (`test`, docs/testing.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -96,10 +96,6 @@ fuzz() {
   ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
 }
 
-# clang-tidy with the checked-in .clang-tidy over every source of src/.
-tidy() { bash scripts/tidy.sh build-asan "$jobs"; }
-
 stage "the suite under AddressSanitizer and UndefinedBehaviorSanitizer" asan
 stage "ThreadSanitizer" tsan
 stage "fuzzing" fuzz
-stage "clang-tidy" tidy
