@@ -10,9 +10,11 @@ if(LUMVANE_SANITIZE)
   add_compile_options(-fsanitize=${lumvane_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${lumvane_sanitizers})
   set(lumvane_suppressions ${CMAKE_CURRENT_LIST_DIR}/sanitizers)
+  # die_after_fork=0: tests start programs (lumvane-cli, mount) from
+  # processes that run threads; the child only executes the program.
   set(LUMVANE_SANITIZER_TEST_ENV
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
     "LSAN_OPTIONS=suppressions=${lumvane_suppressions}/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${lumvane_suppressions}/ubsan.supp"
-    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${lumvane_suppressions}/tsan.supp")
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=${lumvane_suppressions}/tsan.supp")
 endif()
