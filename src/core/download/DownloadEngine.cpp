@@ -72,14 +72,17 @@ DownloadEngine::~DownloadEngine() {
 }
 
 void DownloadEngine::RequestStop() {
+  {
+    // Called under the lock, which RunWorkers takes to clear it: the pool,
+    // and whatever its stop reaches, cannot end while the stop runs.
+    std::lock_guard lock(poolStopMutex_);
+    if (poolStop_) poolStop_();
+  }
   std::shared_ptr<RunState> run;
-  std::function<void()> poolStop;
   {
     std::lock_guard lock(mutex_);
     run = current_;
-    poolStop = poolStop_;
   }
-  if (poolStop) poolStop();
   if (!run) return;
   {
     std::lock_guard lock(run->mutex);
@@ -161,10 +164,10 @@ void DownloadEngine::Work(std::shared_ptr<RunState> run, DownloadEngine* engine)
 bool DownloadEngine::RunWorkers(int count, const std::function<void(UrlSource&)>& worker,
                                 const std::function<void()>& whileRunning, std::function<void()> onStop) {
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(poolStopMutex_);
     poolStop_ = std::move(onStop);
-    poolCompleted_ = poolTotal_ = 0;
   }
+  poolCompleted_ = poolTotal_ = 0;
   busy_ = true;
   std::vector<std::thread> threads;
   for (int i = 0; i < std::max(count, 1); ++i) {
@@ -181,7 +184,7 @@ bool DownloadEngine::RunWorkers(int count, const std::function<void(UrlSource&)>
   if (!threads.empty()) whileRunning();
   for (std::thread& thread : threads) thread.join();
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(poolStopMutex_);
     poolStop_ = nullptr;
   }
   busy_ = false;
