@@ -5,6 +5,9 @@
 set(LUMVANE_SANITIZE "" CACHE STRING "Sanitizers for every target, e.g. address;undefined")
 
 set(LUMVANE_SANITIZER_TEST_ENV "")
+# For programs the build runs to draw pictures: they are tools, not under
+# test, so a sanitized build neither checks their leaks nor their threads.
+set(LUMVANE_SANITIZER_TOOL_ENV "ASAN_OPTIONS=detect_leaks=0" "TSAN_OPTIONS=report_bugs=0")
 if(LUMVANE_SANITIZE)
   list(JOIN LUMVANE_SANITIZE "," lumvane_sanitizers)
   add_compile_options(-fsanitize=${lumvane_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
