@@ -63,11 +63,11 @@ void FaultSite::Handle(const HttpRequest& arrived, HttpResponder& responder) {
   }
   HttpRequest request = arrived;
   if (hook && hook(request, responder)) return;
-  site_.Answer(request, responder);
-  if (KindOf(request) == RequestKind::Picture && !responder.ClientGone()) {
+  if (KindOf(request) == RequestKind::Picture) {
     std::lock_guard lock(mutex_);
     ++served_[request.Path()];
   }
+  site_.Answer(request, responder);
 }
 
 FaultSite::Hook FailKind(RequestKind kind, const FixtureScript& script, int skip, int count) {

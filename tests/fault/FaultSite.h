@@ -1,8 +1,8 @@
 #pragma once
 // The sample site behind a switch of faults: every request passes a fault
 // hook first, which may answer it itself (misbehaving as a fixture script
-// does), change it, or let it through to the site. The site's whole
-// answers to picture requests are counted per picture.
+// does), change it, or let it through to the site. The picture requests
+// the site answers are counted per picture.
 
 #include <QByteArray>
 #include <QHash>
@@ -38,7 +38,9 @@ class FaultSite {
   // `count` of them (-1: all).
   void Fail(RequestKind kind, const FixtureScript& script, int skip = 0, int count = -1);
   void ClearFault() { SetHook({}); }
-  // Whole answers the site gave per picture path, since the last reset.
+  // Picture requests the site answered itself, per path, since the last
+  // reset. (Whether the client read the whole answer cannot be told from
+  // here: a client that closes right after it looks gone.)
   QHash<QByteArray, int> PicturesServed() const;
   void ResetCounts();
 
