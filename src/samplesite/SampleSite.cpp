@@ -39,7 +39,7 @@ void SendNotFound(HttpResponder& responder) {
 SampleSite::SampleSite(SampleSiteContent content)
     : content_(std::move(content)),
       pictures_(content_),
-      server_([this](const HttpRequest& request, HttpResponder& responder) { Handle(request, responder); }) {}
+      server_([this](const HttpRequest& request, HttpResponder& responder) { Answer(request, responder); }) {}
 
 bool SampleSite::Start(quint16 port) { return server_.Start(port); }
 
@@ -83,7 +83,7 @@ void SampleSite::SlowDownPictures(int times) {
   slowDownsSent_.clear();
 }
 
-void SampleSite::Handle(const HttpRequest& request, HttpResponder& responder) {
+void SampleSite::Answer(const HttpRequest& request, HttpResponder& responder) {
   if (observer_) observer_(request);
   const QByteArray host = HostName(request.host);
   if (IsPictureHost(host) || IsLoopbackName(host)) {

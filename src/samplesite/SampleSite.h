@@ -63,6 +63,10 @@ class SampleSite {
   // The server's connection and concurrency counts (HttpServer).
   HttpServer& Server() { return server_; }
 
+  // Answers one request as the site does; a server in front of the site
+  // (one that misbehaves on some requests, say) may pass requests on here.
+  void Answer(const HttpRequest& request, HttpResponder& responder);
+
   // The sign-in: content.signIn's account signs in on the main host's form;
   // the pages of users that need it, and their pictures, send everyone else
   // to that form.
@@ -74,7 +78,6 @@ class SampleSite {
   void ObserveRequests(RequestObserver observer) { observer_ = std::move(observer); }
 
  private:
-  void Handle(const HttpRequest& request, HttpResponder& responder);
   void SendPicture(QByteArrayView host, const HttpRequest& request, HttpResponder& responder);
 
   const SampleSiteContent content_;

@@ -6,7 +6,10 @@
 #include <QDirIterator>
 #include <QSemaphore>
 #include <QTest>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "app/ControlIds.h"
@@ -68,13 +71,23 @@ struct BusyWindow {
 // Closes the window on a thread of its own, as the window's thread would;
 // true when every job was stopped and joined within `ms`. A close that
 // hangs keeps using the window, so the caller must then leave it alive.
+// Standard synchronisation, which ThreadSanitizer sees (Qt's happens in
+// an uninstrumented library).
 bool ClosesWithin(CLumvaneDlg& dlg, int ms) {
-  auto done = std::make_shared<QSemaphore>();
+  struct Done {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool closed = false;
+  };
+  auto done = std::make_shared<Done>();
   std::thread([&dlg, done] {
     dlg.StopJobs();
-    done->release();
+    std::lock_guard lock(done->mutex);
+    done->closed = true;
+    done->changed.notify_all();
   }).detach();
-  return done->tryAcquire(1, ms);
+  std::unique_lock lock(done->mutex);
+  return done->changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return done->closed; });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "catalogue/AlbumListJob.h"
 #include "download/AlbumCollection.h"
 #include "download/PictureNaming.h"
+#include "download/SavedPictureRecord.h"
 #include "platform/NameLimits.h"
 #include "settings/SiteKind.h"
 #include "support/TestSession.h"
@@ -54,6 +55,7 @@ class TestPictureNaming : public QObject {
   void absolutePathsStayInsideTheSaveFolder_data();
   void absolutePathsStayInsideTheSaveFolder();
   void skipOldStopsAtTheMarker();
+  void earlierRecordNamesOnlyFilesOfTheAlbum();
   void nameListHoldsEveryDescription();
   void ensureFolderPath_data();
   void ensureFolderPath();
@@ -244,6 +246,32 @@ void TestPictureNaming::skipOldStopsAtTheMarker() {
   fresh.Add(QStringLiteral("no address"), QString());
   QCOMPARE(fresh.Names().size(), 0);
   QVERIFY(!fresh.collection->markerMet);
+}
+
+// The record of an earlier run may be damaged or planted: a file it names
+// outside the album is neither taken as the picture nor touched later.
+void TestPictureNaming::earlierRecordNamesOnlyFilesOfTheAlbum() {
+  SaveRule rule;
+  rule.options = OPT_SKIP_OLD;
+  rule.folderSource = FOLDER_NONE;
+  Naming naming(rule);
+  const QString folder = naming.session.ProgramFolder();
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.filePath(QStringLiteral("outside.jpg"));
+  for (const QString& path : {QString(folder + u"kept.jpg"), outside}) QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+  SavedPictureRecord record;
+  record.Note(QStringLiteral("http://p/a.jpg"), QStringLiteral("kept.jpg"));
+  record.Note(QStringLiteral("http://p/b.jpg"), outside);
+  record.Note(QStringLiteral("http://p/c.jpg"), QStringLiteral("../") + QDir(folder).dirName() + u"/kept.jpg");
+  QVERIFY(record.Save(folder));
+  naming.Add(QStringLiteral("a"), QStringLiteral("http://p/a.jpg"));
+  naming.Add(QStringLiteral("b"), QStringLiteral("http://p/b.jpg"));
+  naming.Add(QStringLiteral("c"), QStringLiteral("http://p/c.jpg"));
+  QCOMPARE(naming.Names(), (QStringList{"kept.jpg", "b.jpg", "c.jpg"}));
+  const DownloadBatch& batch = naming.collection->batch;
+  QVERIFY(batch.IsPresent(0));
+  QVERIFY(!batch.IsPresent(1));
+  QVERIFY(!batch.IsPresent(2));
 }
 
 void TestPictureNaming::nameListHoldsEveryDescription() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/FixturePlay.h"
+
 namespace lumvane {
 
 int MostAtOnce(const QList<FixtureRequest>& requests) {
@@ -94,50 +96,8 @@ FixtureScript FixtureServer::Pick(const HttpRequest& request) {
 
 void FixtureServer::Play(qsizetype index, const QByteArray& target, const FixtureScript& script,
                          HttpResponder& responder) {
-  if (script.neverAnswer) {
-    if (responder.Hold()) NoteDisconnect(target, 0);
-    return;
-  }
-  const bool plain = script.headerDelayMs == 0 && script.chunkSize == 0 && script.cutAfter < 0 &&
-                     script.announcedLength == FixtureScript::kTrueLength;
-  if (plain) {
-    NoteFinishing(index);
-    if (!responder.Send(script.status, script.headers, script.body)) NoteDisconnect(target, 0);
-    return;
-  }
-
-  if (script.headerDelayMs > 0 && !responder.Sleep(script.headerDelayMs)) return;
-  const qint64 end = script.cutAfter >= 0 ? std::min<qint64>(script.cutAfter, script.body.size()) : script.body.size();
-  QByteArray head = HttpStatusLine(script.status);
-  for (const HttpHeader& header : script.headers) head += header.name + ": " + header.value + "\r\n";
-  if (script.announcedLength != FixtureScript::kNoLength) {
-    const qint64 length =
-        script.announcedLength == FixtureScript::kTrueLength ? script.body.size() : script.announcedLength;
-    head += "Content-Length: " + QByteArray::number(length) + "\r\n";
-  }
-  head += "\r\n";
-  if (end == 0) NoteFinishing(index);
-  if (responder.ClientGone() || !responder.WriteRaw(head)) {
-    NoteDisconnect(target, 0);
-    return;
-  }
-
-  const qint64 step = script.chunkSize > 0 ? script.chunkSize : std::max<qint64>(end, 1);
-  for (qint64 at = 0; at < end; at += step) {
-    if (script.chunkPauseMs > 0 && !responder.Sleep(script.chunkPauseMs)) return;
-    if (at + step >= end) NoteFinishing(index);
-    if (responder.ClientGone() ||
-        !responder.WriteRaw(QByteArrayView(script.body).sliced(at, std::min(step, end - at)))) {
-      NoteDisconnect(target, at);
-      return;
-    }
-  }
-  if (script.cutAfter < 0) return;
-  if (script.cutWithReset) {
-    responder.Reset();
-  } else {
-    responder.Close();
-  }
+  const FixturePlayed played = PlayFixtureScript(script, responder, [&] { NoteFinishing(index); });
+  if (played.clientLeft) NoteDisconnect(target, played.bodyBytes);
 }
 
 void FixtureServer::NoteDisconnect(const QByteArray& target, qint64 bodyBytes) {

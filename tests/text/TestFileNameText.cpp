@@ -81,6 +81,9 @@ void TestFileNameText::sanitizeFileName_data() {
   QTest::newRow("only dots") << "..." << 1 << false << "\u3002\u3002\u3002";
   QTest::newRow("dots around the name") << "..a.b.." << 1 << true << "a.b";
   QTest::newRow("dots and blanks") << ". a ." << 1 << true << "a";
+  QTest::newRow("dots and blanks that would leave the parent folder") << ". .. ." << 6 << false << "";
+  QTest::newRow("dots and blanks that would leave a hidden name") << ". . a" << 1 << true << "a";
+  QTest::newRow("blank and dots left by a removed character") << QStringLiteral("\u0001 ..") << 8 << true << "pic8";
   QTest::newRow("dots left by removed characters") << "?.." << 4 << true << "pic4";
   QTest::newRow("only reserved characters") << "???" << 3 << true << "pic3";
   QTest::newRow("only reserved characters, no fallback") << "???" << 3 << false << "";

@@ -62,7 +62,7 @@ void TestTransferFailures::pictureOutcomes_data() {
   QTest::addColumn<quint32>("minKB");
   QTest::addColumn<TransferFailure>("failure");
   QTest::addColumn<int>("status");
-  const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(3000, 'j');
+  const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(3000, 'j') + "\xFF\xD9";
   QTest::newRow("picture") << Served("image/jpeg", jpeg) << 0u << TransferFailure::None << 200;
   QTest::newRow("not found") << Served("text/html", "<h1>404</h1>", 404) << 0u << TransferFailure::HttpStatus << 404;
   QTest::newRow("server error") << Served("image/jpeg", jpeg, 503) << 0u << TransferFailure::HttpStatus << 503;
@@ -78,6 +78,24 @@ void TestTransferFailures::pictureOutcomes_data() {
   QTest::newRow("connection cut mid-body") << cut << 0u << TransferFailure::Connection << 200;
   FixtureScript silent = FixtureScript::Silent();
   QTest::newRow("no answer") << silent << 0u << TransferFailure::TimedOut << 0;
+  // HTTP cannot tell these are cut short; the picture's format can.
+  FixtureScript closed = Served("image/jpeg", jpeg);
+  closed.announcedLength = FixtureScript::kNoLength;
+  closed.cutAfter = 1000;
+  QTest::newRow("closed before the end, no length") << closed << 0u << TransferFailure::Truncated << 200;
+  FixtureScript shortLength = Served("image/jpeg", jpeg);
+  shortLength.announcedLength = 1000;
+  QTest::newRow("announced shorter than sent") << shortLength << 0u << TransferFailure::Truncated << 200;
+  QTest::newRow("zero bytes after the end")
+      << Served("image/jpeg", jpeg + QByteArray(5, '\0')) << 0u << TransferFailure::None << 200;
+  const QByteArray png = QByteArray("\x89PNG\r\n\x1A\n") + QByteArray(2000, 'p');
+  QTest::newRow("PNG without its IEND chunk") << Served("image/png", png) << 0u << TransferFailure::Truncated << 200;
+  QTest::newRow("PNG whole") << Served("image/png", png + QByteArray("\0\0\0\0IEND\xAE\x42\x60\x82", 12)) << 0u
+                             << TransferFailure::None << 200;
+  QTest::newRow("GIF without its trailer")
+      << Served("image/gif", "GIF89a" + QByteArray(2000, 'g')) << 0u << TransferFailure::Truncated << 200;
+  QTest::newRow("a format whose end cannot be told")
+      << Served("image/webp", "RIFF" + QByteArray(2000, 'w')) << 0u << TransferFailure::None << 200;
 }
 
 void TestTransferFailures::pictureOutcomes() {

@@ -45,6 +45,7 @@ struct AlbumPipeline::Album {
   int inFlight = 0;
   bool walkDone = false;
   bool started = false;  // a picture of the album was taken
+  bool noRoom = false;   // the disk filled up: no further picture starts
   std::once_flag folderMade;
 };
 
@@ -252,15 +253,26 @@ void AlbumPipeline::FetchOne(Picture& picture, UrlSource& source) {
   status_.DownloadStarted(position);
   PictureResult result = PictureResult::Pending;
   PictureFailure failure;
-  if (!StopRequested()) {
-    result = picture.present
-                 ? PictureResult::Present
-                 : FetchPicture(source, picture.address, picture.path, picture.header, params_, failure, &session_);
+  bool noRoom = false;
+  {
+    std::lock_guard lock(mutex_);
+    noRoom = album.noRoom;
   }
+  if (!StopRequested()) {
+    if (picture.present) {
+      result = PictureResult::Present;
+    } else if (noRoom) {
+      result = SkipForNoRoom(picture.address, failure);
+    } else {
+      result = FetchPicture(source, picture.address, picture.path, picture.header, params_, failure, &session_);
+    }
+  }
+  const bool filledUp = !noRoom && result == PictureResult::Failed && failure.reason == TransferFailure::DiskFull;
   int done = 0;
   int total = 0;
   {
     std::lock_guard lock(mutex_);
+    if (filledUp) album.noRoom = true;
     if (result != PictureResult::Pending) {
       album.results[static_cast<size_t>(picture.index)] = result;
       ++album.done;
@@ -282,6 +294,7 @@ void AlbumPipeline::FetchOne(Picture& picture, UrlSource& source) {
   }
   // Still in flight while its progress is shown, so that the album cannot
   // end, and the next one be shown, before.
+  if (filledUp) status_.NoRoom(position);
   if (result != PictureResult::Pending) status_.Progress(position, done, total);
   {
     std::lock_guard lock(mutex_);

@@ -28,6 +28,7 @@ struct DownloadEngine::RunState {
   int total = 0;
   std::atomic<int> next{0};
   std::atomic<bool> stop{false};
+  std::atomic<bool> noRoom{false};  // the disk filled up: no further picture starts
   std::mutex mutex;
   std::condition_variable changed;
   int completed = 0;         // guarded by mutex
@@ -58,14 +59,17 @@ DownloadEngine::~DownloadEngine() {
 }
 
 void DownloadEngine::RequestStop() {
+  {
+    // Called under the lock, which RunWorkers takes to clear it: the pool,
+    // and whatever its stop reaches, cannot end while the stop runs.
+    std::lock_guard lock(poolStopMutex_);
+    if (poolStop_) poolStop_();
+  }
   std::shared_ptr<RunState> run;
-  std::function<void()> poolStop;
   {
     std::lock_guard lock(mutex_);
     run = current_;
-    poolStop = poolStop_;
   }
-  if (poolStop) poolStop();
   if (!run) return;
   {
     std::lock_guard lock(run->mutex);
@@ -109,7 +113,7 @@ void DownloadEngine::Work(std::shared_ptr<RunState> run, DownloadEngine* engine)
       run->changed.notify_all();
       continue;
     }
-    if (run->params.threadCount == 1 && fetched) {
+    if (run->params.threadCount == 1 && fetched && !run->noRoom) {
       // One thread means the site wants a slow, polite pace.
       std::unique_lock lock(run->mutex);
       if (run->changed.wait_for(lock, std::chrono::milliseconds(kPauseOfSingleThreadMs),
@@ -123,8 +127,11 @@ void DownloadEngine::Work(std::shared_ptr<RunState> run, DownloadEngine* engine)
     const RunState& shared = *run;
     PictureFailure failure;
     const PictureResult result =
-        FetchPicture(*source, shared.urls[index], shared.paths[index],
-                     shared.headers.isEmpty() ? QString() : shared.headers[index], run->params, failure, run->session);
+        run->noRoom ? SkipForNoRoom(shared.urls[index], failure)
+                    : FetchPicture(*source, shared.urls[index], shared.paths[index],
+                                   shared.headers.isEmpty() ? QString() : shared.headers[index], run->params, failure,
+                                   run->session);
+    if (result == PictureResult::Failed && failure.reason == TransferFailure::DiskFull) run->noRoom = true;
     {
       std::lock_guard lock(run->mutex);
       run->Note(index, result);
@@ -150,10 +157,10 @@ void DownloadEngine::Work(std::shared_ptr<RunState> run, DownloadEngine* engine)
 bool DownloadEngine::RunWorkers(int count, const std::function<void(UrlSource&)>& worker,
                                 const std::function<void()>& whileRunning, std::function<void()> onStop) {
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(poolStopMutex_);
     poolStop_ = std::move(onStop);
-    poolCompleted_ = poolTotal_ = 0;
   }
+  poolCompleted_ = poolTotal_ = 0;
   busy_ = true;
   std::vector<std::thread> threads;
   for (int i = 0; i < std::max(count, 1); ++i) {
@@ -170,7 +177,7 @@ bool DownloadEngine::RunWorkers(int count, const std::function<void(UrlSource&)>
   if (!threads.empty()) whileRunning();
   for (std::thread& thread : threads) thread.join();
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(poolStopMutex_);
     poolStop_ = nullptr;
   }
   busy_ = false;
@@ -286,6 +293,7 @@ bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& param
   }
 
   int shown = run->total + 1;
+  bool toldNoRoom = false;
   {
     std::unique_lock lock(run->mutex);
     for (;;) {
@@ -295,6 +303,12 @@ bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& param
       run->changed.wait(lock, [&] { return run->completed != seen || run->activeWorkers == 0; });
       const bool stopped = run->stop;
       const bool last = run->completed >= run->total || run->activeWorkers == 0;
+      if (run->noRoom && !toldNoRoom) {
+        toldNoRoom = true;
+        lock.unlock();
+        port.SetControlText(statusId, QString::fromUtf16(kNoRoomStatus));
+        lock.lock();
+      }
       if (!stopped && (run->completed != shown || last)) {
         shown = run->completed;
         lock.unlock();

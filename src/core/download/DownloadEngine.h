@@ -97,7 +97,8 @@ class DownloadEngine {
   std::shared_ptr<RunState> current_;
   std::shared_ptr<RunState> last_;
   std::vector<std::unique_ptr<UrlSource>> idleSources_;
-  std::function<void()> poolStop_;
+  std::mutex poolStopMutex_;
+  std::function<void()> poolStop_;  // guarded by poolStopMutex_
   std::atomic<int> poolCompleted_{0};
   std::atomic<int> poolTotal_{0};
   // Workers of earlier runs: stopped runs leave pictures finishing.

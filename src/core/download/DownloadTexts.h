@@ -19,6 +19,8 @@ inline constexpr char16_t kDownloadFinishedStatus[] = u"下载完毕";
 // job's when any failed.
 inline constexpr char16_t kAlbumFailuresStatus[] = u"有%1张图片下载失败";
 inline constexpr char16_t kFinishedWithFailuresStatus[] = u"下载完毕，%1张图片下载失败";
+// Once per album, when the disk filled up: its other pictures are not started.
+inline constexpr char16_t kNoRoomStatus[] = u"磁盘空间已满，本图集余下的图片不再下载";
 
 // "网站要求降低速度，等待%d秒后重试……"
 inline QString SlowDownStatus(int seconds) {

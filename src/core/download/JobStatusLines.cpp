@@ -19,6 +19,7 @@ void JobStatusLines::ShowOldest(int position) {
   if (album.collected > 0) Show(CollectedStatus(album.collected));
   if (album.started) Show(QString::fromUtf16(kDownloadStartedStatus));
   if (album.done > 0) Show(ProgressStatus(album.done, album.total));
+  if (album.noRoom) Show(QString::fromUtf16(kNoRoomStatus));
 }
 
 void JobStatusLines::Collected(int position, int count) {
@@ -54,6 +55,14 @@ void JobStatusLines::Failures(int position, int failed) {
 void JobStatusLines::SlowDown(int seconds) {
   std::lock_guard lock(mutex_);
   Show(SlowDownStatus(seconds));
+}
+
+void JobStatusLines::NoRoom(int position) {
+  std::lock_guard lock(mutex_);
+  Album& album = albums_[position];
+  if (album.noRoom) return;
+  album.noRoom = true;
+  if (position == oldest_) Show(QString::fromUtf16(kNoRoomStatus));
 }
 
 void JobStatusLines::Forget(int position) {

@@ -28,6 +28,8 @@ class JobStatusLines {
   // The site asks to slow down: shown on line 2 whichever album it is for,
   // until the oldest album's next news.
   void SlowDown(int seconds);
+  // The disk filled up while the album downloaded; said once.
+  void NoRoom(int position);
   // The album is done; nothing of it is shown any more.
   void Forget(int position);
 
@@ -37,6 +39,7 @@ class JobStatusLines {
     bool started = false;
     int done = 0;
     int total = 0;
+    bool noRoom = false;
   };
   void Show(const QString& text);
 

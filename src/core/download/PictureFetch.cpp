@@ -56,4 +56,9 @@ PictureResult FetchPicture(UrlSource& source, const QString& entry, const QStrin
   }
 }
 
+PictureResult SkipForNoRoom(const QString& entry, PictureFailure& failure) {
+  failure = {0, SplitAddresses(entry).first, TransferFailure::DiskFull, 0, {}};
+  return PictureResult::Failed;
+}
+
 }  // namespace lumvane

@@ -20,5 +20,8 @@ class UrlSource;
 // sign in), `failure.signIn` tells the caller to end the album there.
 PictureResult FetchPicture(UrlSource& source, const QString& entry, const QString& path, const QString& header,
                            const DownloadParams& params, PictureFailure& failure, SessionExpiry* session = nullptr);
+// A picture of an album whose disk filled up: not started, since it would
+// fail the same way, and failed for that reason.
+PictureResult SkipForNoRoom(const QString& entry, PictureFailure& failure);
 
 }  // namespace lumvane

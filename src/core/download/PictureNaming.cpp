@@ -114,12 +114,21 @@ bool NameTaken(const DownloadBatch& batch, const QString& name, bool skipOld) {
   return batch.FindBatchName(name) >= 0 || (skipOld && QFileInfo::exists(PicturePath(batch.folder, name)));
 }
 
+// Where a picture of the album may lie: a plain name in the album folder,
+// or an absolute path inside the save folder. A damaged or planted record
+// of an earlier run names nothing else.
+bool IsAlbumFileName(const QString& name, const QString& saveRoot) {
+  if (QDir::isAbsolutePath(name)) return IsPathInside(name, saveRoot);
+  return !name.contains(u'/') && !name.contains(QChar(kPathSeparator)) && name != u"." && name != u"..";
+}
+
 // The file an earlier run saved for `address`, when it is still there and
 // no picture of this album took its name: the picture is complete and is
 // not fetched again.
 QString CompleteEarlierFile(const AlbumCollection& collection, const QString& address) {
   const QString name = collection.savedRecord.NameOf(address);
-  if (name.isEmpty() || collection.batch.FindBatchName(name) >= 0) return {};
+  if (name.isEmpty() || !IsAlbumFileName(name, collection.saveRoot) || collection.batch.FindBatchName(name) >= 0)
+    return {};
   return QFileInfo(PicturePath(collection.batch.folder, name)).isFile() ? name : QString();
 }
 

@@ -80,6 +80,8 @@ int IsUtf8(const char* bytes, qint64 length) {
 }
 
 QByteArray ToUtf16Le(QStringView text) {
+  // An empty view may hold no pointer at all, which the conversion must not read from.
+  if (text.isEmpty()) return {};
   QByteArray bytes(text.size() * 2, Qt::Uninitialized);
   qToLittleEndian<char16_t>(text.utf16(), text.size(), bytes.data());
   return bytes;

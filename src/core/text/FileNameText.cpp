@@ -50,11 +50,14 @@ bool OnlyDots(const QString& text) {
   return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'.'; });
 }
 
-void TrimDots(QString& text) {
+// Dots and blanks together: trimming one and then the other could leave a
+// name such as ". .. ." as "..", the parent folder.
+void TrimDotsAndBlanks(QString& text) {
+  const auto atEnd = [](QChar c) { return c == u'.' || c.isSpace(); };
   qsizetype first = 0;
   qsizetype last = text.size();
-  while (first < last && text[first] == u'.') ++first;
-  while (last > first && text[last - 1] == u'.') --last;
+  while (first < last && atEnd(text[first])) ++first;
+  while (last > first && atEnd(text[last - 1])) --last;
   if (first > 0 || last < text.size()) text = text.sliced(first, last - first);
 }
 
@@ -83,8 +86,7 @@ void SanitizeFileName(QString& text, int number, bool useFallback) {
   // A name of dots alone would mean "this folder" or "the parent folder".
   if (OnlyDots(text)) text.fill(u'\u3002');
   DropForbiddenCharacters(text);
-  TrimDots(text);
-  text = std::move(text).trimmed();
+  TrimDotsAndBlanks(text);
   if (useFallback && (text.isEmpty() || text.size() >= kFallbackLength)) text = FallbackName(number);
 }
 

@@ -5,8 +5,11 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStorageInfo>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/WriteErrors.h"
 
 namespace lumvane {
 namespace {
@@ -49,8 +52,12 @@ bool AtomicFile::Open(std::optional<QFileDevice::Permissions> permissions) {
 }
 
 bool AtomicFile::Write(QByteArrayView bytes) {
+  errno = 0;
   if (temp_.isOpen() && temp_.write(bytes.data(), bytes.size()) == bytes.size()) return true;
-  noSpace_ = temp_.error() == QFileDevice::ResourceError || FileSystemFull(target_);
+  // Qt names a full disk only; the write's error number also tells of a
+  // quota or a file-size limit.
+  const int error = errno;
+  noSpace_ = temp_.error() == QFileDevice::ResourceError || IsNoRoomError(error) || FileSystemFull(target_);
   return false;
 }
 

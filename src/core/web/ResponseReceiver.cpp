@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "web/BodyMarkers.h"
+#include "web/PictureEnd.h"
 #include "web/TransferLimits.h"
 
 namespace lumvane {
@@ -150,6 +151,10 @@ BodyEvent ResponseReceiver::TakePageData(QByteArrayView data) {
 BodyEvent ResponseReceiver::TakeFileData(QByteArrayView data) {
   if (LooksLikePage(data)) return Refuse(TransferFailure::NotAPicture);
   if (!file_->Write(data)) return Refuse(FileFailure());
+  if (fileHead_.size() < kPictureHeadBytes)
+    fileHead_.append(data.first(std::min(data.size(), kPictureHeadBytes - fileHead_.size())));
+  fileTail_.append(data.last(std::min(data.size(), kPictureTailBytes)));
+  fileTail_ = fileTail_.right(kPictureTailBytes);
   if (maxBytes_ != 0 && quint64(receivedLength) > maxBytes_) return Refuse(TransferFailure::SizeLimit);
   if (checkContent_) SearchRequiredText(data);
   return BodyEvent::More;
@@ -189,6 +194,8 @@ bool ResponseReceiver::Finish() {
     failure = TransferFailure::NotAPicture;  // an empty answer is no file
   } else if (OutsideLimits(quint64(receivedLength), minBytes_, maxBytes_)) {
     failure = TransferFailure::SizeLimit;
+  } else if (!PictureEndsWhole(fileHead_, fileTail_)) {
+    failure = TransferFailure::Truncated;
   } else if (checkContent_ && (quint64(receivedLength) <= request_.minBodyLength ||
                                (!request_.requiredText.isEmpty() && !requiredFound_))) {
     failure = TransferFailure::ContentCheck;

@@ -74,7 +74,9 @@ class ResponseReceiver {
   bool hopDeflate_ = false;
   std::unique_ptr<AtomicFile> file_;
   bool requiredFound_ = false;
-  QByteArray requiredTail_;      // last bytes of the file body, for a required text split across pieces
+  QByteArray requiredTail_;  // last bytes of the file body, for a required text split across pieces
+  QByteArray fileHead_;      // first and last bytes of the file body, for its format's end
+  QByteArray fileTail_;
   bool contentStarted_ = false;  // a file body's first non-blank byte has arrived
   std::atomic<qint64>* byteCounter_ = nullptr;
 };

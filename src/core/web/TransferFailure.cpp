@@ -17,6 +17,8 @@ QString DescribeFailure(TransferFailure failure, int httpStatus, const QString& 
       return QStringLiteral("HTTP status ") + QString::number(httpStatus);
     case TransferFailure::NotAPicture:
       return QStringLiteral("not a picture (a page was served)");
+    case TransferFailure::Truncated:
+      return QStringLiteral("picture cut short");
     case TransferFailure::SizeLimit:
       return QStringLiteral("outside the size limits");
     case TransferFailure::ContentCheck:

@@ -13,6 +13,7 @@ enum class TransferFailure : quint8 {
   Connection,    // no connection, or it broke before the answer was complete
   HttpStatus,    // the final status was outside 2xx (file requests)
   NotAPicture,   // a page came where a file was expected
+  Truncated,     // a picture that ends before its format's end
   SizeLimit,     // shorter than minSizeKB or longer than maxSizeKB
   ContentCheck,  // not longer than minBodyLength, or without requiredText
   DiskFull,
