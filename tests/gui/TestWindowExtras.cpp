@@ -1,9 +1,11 @@
 // The window's switches kept in "options.ini", beside "只生成迅雷下载列表":
-// the aria2 list and the count of pictures new since the last download,
-// which fills the album table's note column in the background.
+// the aria2 list, the count of pictures new since the last download, which
+// fills the album table's note column in the background, and the polite
+// back-off that the next download takes.
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTest>
@@ -11,12 +13,15 @@
 #include "WindowRig.h"
 #include "app/ControlIds.h"
 #include "app/LumvaneDlg.h"
+#include "download/DownloadContext.h"
+#include "download/DownloadEngine.h"
 #include "download/DownloadLists.h"
 #include "grid/GridWidget.h"
 #include "port/QtDialogPort.h"
 #include "samplesite/DemoRenrenUsers.h"
 #include "samplesite/SampleContentBuilder.h"
 #include "settings/ExtraOptions.h"
+#include "window/LumvaneApp.h"
 #include "window/LumvaneWindow.h"
 #include "window/MenuIds.h"
 
@@ -59,13 +64,18 @@ class TestWindowExtras : public QObject {
 void TestWindowExtras::togglesSitBesideTheListOption_data() {
   QTest::addColumn<int>("command");
   QTest::addColumn<int>("position");  // after "只生成迅雷下载列表"
-  QTest::newRow("aria2 list") << int(ID_ARIA2_LIST) << 1;
-  QTest::newRow("new since last time") << int(ID_NEW_COUNTS) << 2;
+  QTest::addColumn<QByteArray>("key");
+  QTest::addColumn<bool>("onByDefault");
+  QTest::newRow("aria2 list") << int(ID_ARIA2_LIST) << 1 << QByteArray("aria2_list") << false;
+  QTest::newRow("new since last time") << int(ID_NEW_COUNTS) << 2 << QByteArray("new_since_last_time") << false;
+  QTest::newRow("polite back-off") << int(ID_BACK_OFF) << 3 << QByteArray("polite_back_off") << true;
 }
 
 void TestWindowExtras::togglesSitBesideTheListOption() {
   QFETCH(int, command);
   QFETCH(int, position);
+  QFETCH(QByteArray, key);
+  QFETCH(bool, onByDefault);
   WindowRig rig;
   QVERIFY(rig.Start());
   QAction* action = rig.Window().MenuAction(command);
@@ -74,15 +84,26 @@ void TestWindowExtras::togglesSitBesideTheListOption() {
   const QList<QAction*> actions = popup->actions();
   QCOMPARE(actions.indexOf(action), actions.indexOf(rig.Window().MenuAction(ID_LIST_ONLY)) + position);
   QVERIFY(action->isCheckable());
+  auto open = [&] {
+    popup->popup(rig.Window().mapToGlobal(QPoint(10, 10)));
+    return QTest::qWaitFor([&] { return popup->isVisible(); }, 5000);
+  };
+  QVERIFY(open());
+  QCOMPARE(action->isChecked(), onByDefault);
+  popup->hide();
 
-  for (bool expected : {true, false}) {
-    action->trigger();
-    const ExtraOptions saved = LoadExtraOptions(rig.Folder());
-    QCOMPARE(command == ID_ARIA2_LIST ? saved.aria2List : saved.newSinceLastTime, expected);
+  for (bool expected : {!onByDefault, onByDefault}) {
+    QVERIFY(open());
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(action).center());
+    QTRY_VERIFY(!popup->isVisible());
+    QFile file(rig.Folder() + u"options.ini");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const QByteArray line = key + (expected ? "=1\n" : "=0\n");
+    QVERIFY2(text.contains(line), text.constData());
     // The mark follows the file's value when the popup opens.
     action->setChecked(!expected);
-    popup->popup(rig.Window().mapToGlobal(QPoint(10, 10)));
-    QTRY_VERIFY(popup->isVisible());
+    QVERIFY(open());
     QCOMPARE(action->isChecked(), expected);
     popup->hide();
   }
@@ -100,6 +121,7 @@ void TestWindowExtras::notesCountWhatIsNewAndDownloadsGetAria2Lists() {
   WriteDownloadMarker(family.pictures[4].Url(), saved + u"林小夏/家庭聚会/");
   rig.Window().MenuAction(ID_NEW_COUNTS)->trigger();
   rig.Window().MenuAction(ID_ARIA2_LIST)->trigger();
+  rig.Window().MenuAction(ID_BACK_OFF)->trigger();
 
   rig.Click(IDC_GET_ALBUMS);
   QVERIFY(rig.WaitIdle());
@@ -112,6 +134,8 @@ void TestWindowExtras::notesCountWhatIsNewAndDownloadsGetAria2Lists() {
   rig.Click(IDC_DOWNLOAD);
   QVERIFY(rig.WaitIdle(60000));
   QVERIFY(QFileInfo::exists(saved + u"林小夏/旅行 (1)/旅行 (1).aria2.txt"));
+  // Switched off after start-up, yet in force for this download.
+  QVERIFY(!rig.App().Download().engine.PoliteBackOff());
   // Counted again once the download has moved its album's marker.
   QTRY_COMPARE_WITH_TIMEOUT(Note(rig, 2), QStringLiteral("0张新图片"), 30000);
   QCOMPARE(Note(rig, 6), QStringLiteral("4张新图片"));

@@ -17,8 +17,6 @@
 #include "catalogue/AlbumTableRows.h"
 #include "desktop/AppIcon.h"
 #include "dialog/DlgFind.h"
-#include "download/DownloadContext.h"
-#include "download/DownloadEngine.h"
 #include "grid/GridWidget.h"
 #include "port/QtDialogPort.h"
 #include "settings/SettingsBlock.h"
@@ -230,7 +228,6 @@ void CLumvaneWindow::OnInitDialog(const WindowStart& start) {
   port_.SetControlText(IDC_SAVE_PATH, FirstSaveFolder(dlg_.ProgramFolder, start.tempFolder, start.documentsFolder));
   dlg_.LoadSettings();
   extras_ = LoadExtraOptions(dlg_.ProgramFolder);
-  download_.engine.SetPoliteBackOff(extras_.politeBackOff);
   newCounts_->SetOn(extras_.newSinceLastTime);
   const QString lastPath = dlg_.Settings.HistoryEntry(SettingsBlock::PATH_HISTORY, 0);
   if (!lastPath.isEmpty()) port_.SetControlText(IDC_SAVE_PATH, lastPath);

@@ -65,6 +65,7 @@ constexpr MenuItem kMenuItems[] = {
     {ID_LIST_ONLY, u"只生成迅雷下载列表"},
     {ID_ARIA2_LIST, u"生成aria2下载列表"},
     {ID_NEW_COUNTS, u"显示上次下载后的新图片数（需多读取网页）"},
+    {ID_BACK_OFF, u"网站要求降速时自动等待重试"},
     {ID_NAME_LIST, u"生成图片原始名文件"},
     {ID_FIX_ORDER, u"修正图片顺序"},
     {ID_FIX_FORMAT, u"修正图片格式"},
@@ -129,9 +130,9 @@ void CLumvaneWindow::BuildMenu() {
   AddPopup(QStringLiteral("<登录>"),
            {ID_LOGIN_QQ, ID_LOGIN_TENCENT_WEIBO, ID_LOGIN_BAIDU, ID_LOGIN_NETEASE, ID_LOGIN_RENREN, ID_LOGIN_YUPOO,
             ID_LOGIN_MOKO, ID_LOGIN_SINA_WEIBO, ID_LOGIN_TAOBAO, ID_LOGIN_56, ID_LOGIN_HUPU, 0, ID_LOGIN_CUSTOM});
-  AddPopup(QStringLiteral("<设置>"),
-           {ID_DOWN_SET, ID_SAVE_SET, 0, ID_LIST_ONLY, ID_ARIA2_LIST, ID_NEW_COUNTS, ID_NAME_LIST, ID_FIX_ORDER,
-            ID_FIX_FORMAT, ID_SKIP_OLD, ID_OPEN_FOLDER, 0, ID_TAOBAO_MAIN, ID_TAOBAO_DESC, ID_YUPOO_LARGE});
+  AddPopup(QStringLiteral("<设置>"), {ID_DOWN_SET, ID_SAVE_SET, 0, ID_LIST_ONLY, ID_ARIA2_LIST, ID_NEW_COUNTS,
+                                      ID_BACK_OFF, ID_NAME_LIST, ID_FIX_ORDER, ID_FIX_FORMAT, ID_SKIP_OLD,
+                                      ID_OPEN_FOLDER, 0, ID_TAOBAO_MAIN, ID_TAOBAO_DESC, ID_YUPOO_LARGE});
   AddPopup(QStringLiteral("<导入/导出>"), {ID_IMPORT_FILE, ID_EXPORT_FILE, ID_EXPORT_LIST})->setEnabled(false);
   AddPopup(QStringLiteral("<辅助功能>"), {ID_FILE_TOOLS});
   QAction* spacer = menuBar_->addAction(QStringLiteral("      "));
@@ -155,7 +156,10 @@ void CLumvaneWindow::ConnectHandlers() {
   });
   clicked(IDC_DOWNLOAD, [this] {
     newCounts_->JobStarting();
-    if (dlg_.DownloadState == DOWNLOAD_IDLE) download_.aria2List = extras_.aria2List;
+    if (dlg_.DownloadState == DOWNLOAD_IDLE) {
+      download_.aria2List = extras_.aria2List;
+      download_.engine.SetPoliteBackOff(extras_.politeBackOff);
+    }
     OnDownload(download_);
   });
   clicked(IDC_CHOOSE_FOLDER, [this] { OnChooseFolder(); });

@@ -29,6 +29,7 @@ enum MenuCommand : int {
   // Switches kept in "options.ini", beside "只生成迅雷下载列表".
   ID_ARIA2_LIST = 32830,  // "生成aria2下载列表"
   ID_NEW_COUNTS = 32831,  // "显示上次下载后的新图片数（需多读取网页）"
+  ID_BACK_OFF = 32832,    // "网站要求降速时自动等待重试"
 };
 
 }  // namespace lumvane

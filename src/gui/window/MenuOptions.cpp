@@ -58,6 +58,8 @@ bool ExtraOptions::*ExtraOptionOf(int command) {
       return &ExtraOptions::aria2List;
     case ID_NEW_COUNTS:
       return &ExtraOptions::newSinceLastTime;
+    case ID_BACK_OFF:
+      return &ExtraOptions::politeBackOff;
     default:
       return nullptr;
   }
