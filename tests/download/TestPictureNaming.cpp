@@ -140,7 +140,7 @@ void TestPictureNaming::folderFollowsTheRule() {
   QCOMPARE(QFileInfo::exists(expected), folder.isEmpty());
 }
 
-// The spec'd numbering probes "(1)", "(2)", … from the start for every
+// The plain numbering probes "(1)", "(2)", … from the start for every
 // picture; the namer resumes where it stopped. Both must give the same names.
 void TestPictureNaming::numberingMatchesProbingFromOne() {
   const QStringList pool = {"a", "A", "a(1)", "b.jpg", "b", "B.JPG", "a(2).jpg", "c(1)", "c", "b.jpg(1)"};
