@@ -40,7 +40,11 @@ void TestExtraOptions::damagedFilesGiveDefaults_data() {
   QTest::addColumn<QByteArray>("file");
   QTest::addColumn<bool>("politeBackOff");
   QTest::addColumn<bool>("aria2List");
-  QTest::newRow("binary garbage") << QByteArray("\x00\xFF\x13[options\x00aria2_list=1", 27) << true << false;
+  QTest::newRow("binary garbage") << QByteArray(
+                                         "\x00\xFF\x13[options\x00"
+                                         "aria2_list=1",
+                                         24)
+                                  << true << false;
   QTest::newRow("values other than 0 and 1")
       << QByteArray("[options]\npolite_back_off=no\naria2_list=yes\n") << true << false;
   QTest::newRow("one good key among bad ones")
