@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QTest>
+#include <atomic>
 
 #include "DownloadJobRig.h"
 #include "download/DownloadJob.h"
@@ -153,12 +154,12 @@ void TestAlbumsSideBySide::stopLeavesNoMarkerOnAnUnfinishedAlbum() {
   rig.List(kOwner);
   HttpServer& server = rig.Site().Server();
   const QString thirdAlbum = u"album-" + QString::number(content.users.front().albums[2].id);
-  int receivedAtStop = -1;
+  // Workers read lists side by side: the first to reach the third album stops.
+  std::atomic<int> receivedAtStop{-1};
   rig.RecordFetches([&](const QString& url, int) {
-    if (receivedAtStop < 0 && url.contains(thirdAlbum)) {
-      receivedAtStop = server.RequestsReceived();
-      OnDownload(rig.Session().download);
-    }
+    if (!url.contains(thirdAlbum)) return;
+    int none = -1;
+    if (receivedAtStop.compare_exchange_strong(none, server.RequestsReceived())) OnDownload(rig.Session().download);
   });
   server.ResetCounts();
   rig.Download();
@@ -167,8 +168,8 @@ void TestAlbumsSideBySide::stopLeavesNoMarkerOnAnUnfinishedAlbum() {
   QVERIFY(state.stopped);
   QVERIFY(receivedAtStop > 0);
   // At most the requests on their way when "下载" was pressed again.
-  QVERIFY2(server.RequestsReceived() - receivedAtStop <= 3,
-           qPrintable(QStringLiteral("%1 after %2").arg(server.RequestsReceived()).arg(receivedAtStop)));
+  QVERIFY2(server.RequestsReceived() - receivedAtStop.load() <= 3,
+           qPrintable(QStringLiteral("%1 after %2").arg(server.RequestsReceived()).arg(receivedAtStop.load())));
   int finished = 0;
   for (const SampleAlbum& album : content.users.front().albums) {
     const QString folder = rig.SaveFolder() + kOwnerFolder + album.name + u'/';
