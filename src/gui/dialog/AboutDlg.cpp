@@ -10,6 +10,7 @@
 #include "app/LumvaneDlg.h"
 #include "app/VersionNumber.h"
 #include "desktop/AppIcon.h"
+#include "dialog/DialogFrame.h"
 
 namespace lumvane {
 
@@ -43,21 +44,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   inside->addWidget(picture, 0, Qt::AlignTop);
   inside->addLayout(lines, 1);
 
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
-  ok->setObjectName(QString::number(IDC_OK));
-  ok->setDefault(true);
-  controls_.insert(IDC_OK, ok);
+  QPushButton* ok = MakeOkButton(this, IDC_OK, QStringLiteral("确定"), controls_);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(14, 12, 14, 12);
-  layout->setSpacing(10);
-  layout->addWidget(group);
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  FrameDialog(this, {group}, nullptr, ok);
   group->setMinimumWidth(320);
 }
 

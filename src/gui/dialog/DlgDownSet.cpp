@@ -2,15 +2,14 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QVBoxLayout>
 #include <limits>
 #include <optional>
 
+#include "dialog/DialogFrame.h"
 #include "dialog/NoticeBox.h"
 
 namespace lumvane {
@@ -91,21 +90,9 @@ CDlgDownSet::CDlgDownSet(const DownloadParams& params, QWidget* parent) : QDialo
     ++line;
   }
 
-  auto* ok = new QPushButton(QStringLiteral("确 定"), this);
-  ok->setObjectName(QString::number(IDC_OK));
-  ok->setDefault(true);
-  controls_.insert(IDC_OK, ok);
+  QPushButton* ok = MakeOkButton(this, IDC_OK, QStringLiteral("确 定"), controls_);
   connect(ok, &QPushButton::clicked, this, &CDlgDownSet::OnOk);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(14, 12, 14, 12);
-  layout->setSpacing(10);
-  layout->addWidget(group);
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  FrameDialog(this, {group}, nullptr, ok);
 }
 
 void CDlgDownSet::OnOk() {

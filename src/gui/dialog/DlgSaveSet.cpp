@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
+#include "dialog/DialogFrame.h"
 #include "dialog/NoticeBox.h"
 #include "text/TextCut.h"
 
@@ -117,23 +117,9 @@ CDlgSaveSet::CDlgSaveSet(const SaveRule& rule, QWidget* parent) : QDialog(parent
   connect(help, &QLabel::linkActivated, this,
           [this] { ShowNotice(this, windowTitle(), NamingHelpText(), QMessageBox::Information); });
 
-  auto* ok = new QPushButton(QStringLiteral("确 定"), this);
-  ok->setObjectName(QString::number(IDC_OK));
-  ok->setDefault(true);
-  controls_.insert(IDC_OK, ok);
+  QPushButton* ok = MakeOkButton(this, IDC_OK, QStringLiteral("确 定"), controls_);
   connect(ok, &QPushButton::clicked, this, &CDlgSaveSet::OnOk);
-
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(help);
-  bottom->addStretch();
-  bottom->addWidget(ok);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(14, 12, 14, 12);
-  layout->setSpacing(10);
-  layout->addWidget(nameGroup);
-  layout->addWidget(folderGroup);
-  layout->addLayout(bottom);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  FrameDialog(this, {nameGroup, folderGroup}, help, ok);
 }
 
 void CDlgSaveSet::OnOk() {
