@@ -10,20 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-window-shots}")
 
-build=${BUILD_DIR:-build}
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" -j2 --target gui_render_window >/dev/null
-program=$(realpath "$build")/tests/gui/gui_render_window
+. scripts/render-lib.sh
+program=$(render_program gui_render_window gui)
 
-fc-list :lang=zh | grep -qi 'wqy\|noto.*cjk' || echo "warning: no CJK font found; Chinese texts will not render" >&2
 mkdir -p "$out"
 # The program keeps its files in the current folder; a scratch one.
 cd "$(mktemp -d)"
-if command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$program" "$out"
-else
-  QT_QPA_PLATFORM=offscreen "$program" "$out"
-fi
+render_on_screen "$program" "$out"
 ls "$out"/*.png
