@@ -40,6 +40,23 @@ QString CDlgSaveSet::NamingHelpText() {
          u"?6:选中的相册数\n?7:总共的相册数(选中的+未选中的)\n?9:相册在列表中的序号(格式为：0001,0002,0003...)";
 }
 
+QButtonGroup* CDlgSaveSet::AddChoices(QGridLayout* form, int row,
+                                      std::initializer_list<std::pair<int, const char16_t*>> choices) {
+  auto* group = new QButtonGroup(this);
+  auto* line = new QHBoxLayout;
+  int index = 0;
+  for (const auto& [id, text] : choices) {
+    auto* button = new QRadioButton(QString::fromUtf16(text), form->parentWidget());
+    button->setObjectName(QString::number(id));
+    group->addButton(button, index++);
+    controls_.insert(id, button);
+    line->addWidget(button);
+  }
+  line->addStretch();
+  form->addLayout(line, row, 0, 1, 4);
+  return group;
+}
+
 QLineEdit* CDlgSaveSet::AddEdit(int id, const QString& text) {
   auto* edit = new QLineEdit(CutWhole(text, SaveRule::kRuleTextMax).toString(), this);
   edit->setObjectName(QString::number(id));
@@ -62,19 +79,8 @@ CDlgSaveSet::CDlgSaveSet(const SaveRule& rule, QWidget* parent) : QDialog(parent
   AddLabel(nameForm, QStringLiteral("后缀"), suffix, 0, 2);
   nameForm->addWidget(suffix, 0, 3);
 
-  nameSource_ = new QButtonGroup(this);
-  auto* sourceRow = new QHBoxLayout;
-  const std::pair<int, const char16_t*> nameButtons[] = {
-      {IDC_NAME_DESCRIPTION, u"描述"}, {IDC_NAME_SEQUENCE, u"序号"}, {IDC_NAME_ADDRESS, u"网址"}};
-  for (int i = 0; i < 3; ++i) {
-    auto* button = new QRadioButton(QString::fromUtf16(nameButtons[i].second), nameGroup);
-    button->setObjectName(QString::number(nameButtons[i].first));
-    nameSource_->addButton(button, i);
-    controls_.insert(nameButtons[i].first, button);
-    sourceRow->addWidget(button);
-  }
-  sourceRow->addStretch();
-  nameForm->addLayout(sourceRow, 1, 0, 1, 4);
+  nameSource_ = AddChoices(
+      nameForm, 1, {{IDC_NAME_DESCRIPTION, u"描述"}, {IDC_NAME_SEQUENCE, u"序号"}, {IDC_NAME_ADDRESS, u"网址"}});
 
   QLineEdit* replaceFrom = AddEdit(IDC_REPLACE_FROM, rule.replaceFrom);
   QLineEdit* replaceTo = AddEdit(IDC_REPLACE_TO, rule.replaceTo);
@@ -92,18 +98,7 @@ CDlgSaveSet::CDlgSaveSet(const SaveRule& rule, QWidget* parent) : QDialog(parent
   folderForm->addWidget(folderPrefix, 0, 1);
   AddLabel(folderForm, QStringLiteral("后缀"), folderSuffix, 0, 2);
   folderForm->addWidget(folderSuffix, 0, 3);
-  folderSource_ = new QButtonGroup(this);
-  auto* folderRow = new QHBoxLayout;
-  const std::pair<int, const char16_t*> folderButtons[] = {{IDC_FOLDER_ALBUM, u"相册名"}, {IDC_FOLDER_NONE, u"无"}};
-  for (int i = 0; i < 2; ++i) {
-    auto* button = new QRadioButton(QString::fromUtf16(folderButtons[i].second), folderGroup);
-    button->setObjectName(QString::number(folderButtons[i].first));
-    folderSource_->addButton(button, i);
-    controls_.insert(folderButtons[i].first, button);
-    folderRow->addWidget(button);
-  }
-  folderRow->addStretch();
-  folderForm->addLayout(folderRow, 1, 0, 1, 4);
+  folderSource_ = AddChoices(folderForm, 1, {{IDC_FOLDER_ALBUM, u"相册名"}, {IDC_FOLDER_NONE, u"无"}});
 
   if (QAbstractButton* button = nameSource_->button(rule.nameSource)) button->setChecked(true);
   if (QAbstractButton* button = folderSource_->button(rule.folderSource)) button->setChecked(true);

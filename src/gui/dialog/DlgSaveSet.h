@@ -6,10 +6,13 @@
 
 #include <QDialog>
 #include <QHash>
+#include <initializer_list>
+#include <utility>
 
 #include "settings/SaveRule.h"
 
 class QButtonGroup;
+class QGridLayout;
 class QLineEdit;
 
 namespace lumvane {
@@ -45,6 +48,8 @@ class CDlgSaveSet : public QDialog {
 
  private:
   QLineEdit* AddEdit(int id, const QString& text);
+  // A line of radio buttons (id, text), numbered from 0 in the group it returns.
+  QButtonGroup* AddChoices(QGridLayout* form, int row, std::initializer_list<std::pair<int, const char16_t*>> choices);
   void OnOk();
 
   SaveRule rule_;
