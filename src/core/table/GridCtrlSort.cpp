@@ -46,11 +46,7 @@ bool CGridCtrl::SortRowRange(const PFNCELLCOMPARE& compare, int col, bool ascend
     std::vector<QString> texts;
     texts.reserve(cells.size());
     for (const CGridCellBase* cell : cells) texts.push_back(cell->GetText());
-    const auto byText = [](const QString& a, const QString& b) {
-      const int result = a.compare(b, Qt::CaseSensitive);
-      return result < 0 ? -1 : (result > 0 ? 1 : 0);
-    };
-    RowOrder(texts, order, byText, ascending).Sort();
+    RowOrder(texts, order, CompareTexts, ascending).Sort();
   } else {
     const auto byCell = [&](const CGridCellBase* a, const CGridCellBase* b) { return compare(a, b, lParam); };
     RowOrder(cells, order, byCell, ascending).Sort();
