@@ -158,7 +158,10 @@ void TestClosing::oneThreadDownloadOfManyPictures() {
   session.port.SetControlText(IDC_SAVE_PATH, save);
   OnDownload(session.download);
   // One picture is in; the next waits for its turn.
-  QTRY_VERIFY_WITH_TIMEOUT(session.port.ControlText(IDC_STATUS2).startsWith(u"已下载1/"), 20000);
+  QTRY_VERIFY2_WITH_TIMEOUT(session.port.ControlText(IDC_STATUS2).startsWith(u"已下载1/"),
+                            qPrintable(session.port.ControlText(IDC_STATUS1) + u" | " +
+                                       session.port.ControlText(IDC_STATUS2)),
+                            20000);
 
   if (!ClosesWithin(session.dlg, kCloseWithinMs)) {
     (void)site.release();
