@@ -159,8 +159,7 @@ void TestClosing::oneThreadDownloadOfManyPictures() {
   OnDownload(session.download);
   // One picture is in; the next waits for its turn.
   QTRY_VERIFY2_WITH_TIMEOUT(session.port.ControlText(IDC_STATUS2).startsWith(u"已下载1/"),
-                            qPrintable(session.port.ControlText(IDC_STATUS1) + u" | " +
-                                       session.port.ControlText(IDC_STATUS2)),
+                            qPrintable(session.port.TextHistory(IDC_STATUS2).filter(QStringLiteral("下载")).mid(0, 4).join(u" | ")),
                             20000);
 
   if (!ClosesWithin(session.dlg, kCloseWithinMs)) {

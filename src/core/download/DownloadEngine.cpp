@@ -296,11 +296,14 @@ bool DownloadEngine::Run(const DownloadBatch& batch, const DownloadParams& param
   bool toldNoRoom = false;
   {
     std::unique_lock lock(run->mutex);
+    // Counted from the start, not from the first wait: a worker may finish
+    // its first picture before this thread gets here, and it is still shown.
+    int seen = 0;
     for (;;) {
-      const int seen = run->completed;
       // Wakes when a picture is done, or when every worker has left (all
       // pictures handed out, or the run stopped).
       run->changed.wait(lock, [&] { return run->completed != seen || run->activeWorkers == 0; });
+      seen = run->completed;
       const bool stopped = run->stop;
       const bool last = run->completed >= run->total || run->activeWorkers == 0;
       if (run->noRoom && !toldNoRoom) {
