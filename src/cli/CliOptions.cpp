@@ -86,8 +86,8 @@ const char kExitStatus[] =
     "  0         done: every listed picture saved, or skipped by the rules\n"
     "  1         usage error\n"
     "  2         nothing found, or the job could not start\n"
-    "  3         some pictures failed (each is named on standard error); for list --new: an album\n"
-    "            could not be counted\n"
+    "  3         some pictures failed, or an album's picture list could not be read to its end\n"
+    "            (each is named on standard error); for list --new: an album could not be counted\n"
     "  130, 143  stopped by SIGINT or SIGTERM (running pictures finish; a second signal aborts them)\n";
 
 QString OptionLine(const OptionSpec& option) {

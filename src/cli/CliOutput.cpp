@@ -94,6 +94,8 @@ void PrintDownloadOutcome(CliSession& session, bool listOnly) {
   for (const PictureFailure& failure : state.failures)
     session.port.PrintError(u"failed: " + failure.address + u"  (" + failure.Reason() + u')');
   for (const QString& list : state.unwrittenLists) session.port.PrintError(u"cannot write " + list);
+  for (const QString& page : state.unreadPages)
+    session.port.PrintError(u"unread picture list: " + page + u"  (the album ends before it; no marker)");
   if (listOnly) {
     session.port.PrintError(QStringLiteral("lumvane-cli: %1 addresses listed").arg(state.total));
     return;
@@ -122,7 +124,9 @@ void PrintDownloadOutcome(CliSession& session, bool listOnly) {
 
 int DownloadExitStatus(const DownloadJobState& state) {
   if (!state.started) return kExitNothing;
-  if (state.failed > 0 || !state.unwrittenLists.isEmpty() || !state.signInPage.isEmpty()) return kExitSomeFailed;
+  if (state.failed > 0 || !state.unwrittenLists.isEmpty() || !state.unreadPages.isEmpty() ||
+      !state.signInPage.isEmpty())
+    return kExitSomeFailed;
   if (state.total == 0 && state.albumsAtMarker == 0) return kExitNothing;
   return kExitDone;
 }

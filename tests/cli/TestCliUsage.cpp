@@ -25,7 +25,7 @@ void TestCliUsage::help_data() {
   QTest::addColumn<QString>("firstLine");
   // Each a line holding both parts: an option (or status) and its words.
   QTest::addColumn<QList<QStringList>>("explained");
-  const QList<QStringList> exits = {{"3", "some pictures failed (each is named on standard error)"},
+  const QList<QStringList> exits = {{"3", "some pictures failed, or an album's picture list could not be read"},
                                     {"130, 143", "stopped by SIGINT or SIGTERM"}};
   const QString general = QStringLiteral("Usage: lumvane-cli COMMAND [OPTIONS]");
   const QString download = QStringLiteral("Usage: lumvane-cli download ADDRESS FOLDER [OPTIONS]");

@@ -76,6 +76,9 @@ void CheckRun(const FaultRunResult& run, const FaultRig& rig, const QStringList&
   if (failedLines > 0) QCOMPARE(run.exitCode, 3);
 }
 
+// The end of a run's standard error: the outcome, after the progress lines.
+QString Tail(const QStringList& lines) { return lines.mid(std::max<qsizetype>(lines.size() - 12, 0)).join(u'\n'); }
+
 }  // namespace
 
 SampleSiteContent OneAlbum(int pictures) {
@@ -130,7 +133,7 @@ void RunFaultRow(const FaultRow& row) {
   // A row without an exit status of its own holds to the honest count alone.
   const int expected = row.exitCode >= 0 ? row.exitCode : (FailedCount(faulty.errLines) > 0 ? 3 : 0);
   QVERIFY2(faulty.exitCode == expected,
-           qPrintable(u"exit status " + QString::number(faulty.exitCode) + u'\n' + faulty.errLines.join(u'\n')));
+           qPrintable(u"exit status " + QString::number(faulty.exitCode) + u'\n' + Tail(faulty.errLines)));
   if (*row.message) {
     const int lines = MatchingLines(faulty.errLines, QString::fromUtf8(row.message));
     QVERIFY2(row.messageOnce ? lines == 1 : lines > 0, qPrintable(faulty.errLines.join(u'\n')));
@@ -144,7 +147,7 @@ void RunFaultRow(const FaultRow& row) {
   const FaultRunResult rerun = RunCliUnderFault(rig.Folder(), Arguments(row, rig));
   CheckRun(rerun, rig, before);
   if (QTest::currentTestFailed()) return;
-  QVERIFY2(rerun.exitCode == 0, qPrintable(rerun.errLines.join(u'\n')));
+  QVERIFY2(rerun.exitCode == 0, qPrintable(Tail(rerun.errLines)));
   if (row.list || !row.rerunCompletes) return;
   const QHash<QByteArray, int> served = rig.site.PicturesServed();
   for (const SampleUser& user : rig.site.Content().users) {

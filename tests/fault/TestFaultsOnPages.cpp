@@ -229,8 +229,7 @@ const std::vector<FaultRow>& Rows() {
              rig.site.SetHook(OnPages(rig, RequestKind::PictureList, 0,
                                       [](const QByteArray& page) { return Gzipped(page, Truncate); }));
            },
-       .exitCode = 0,
-       .rerunCompletes = false},
+       .exitCode = 2},
       {.name = "picture-list page: corrupt gzip",
        .arrange =
            [](FaultRig& rig) {
@@ -250,6 +249,25 @@ const std::vector<FaultRow>& Rows() {
              rig.site.Fail(RequestKind::PictureList, {500, {}, "<h1>oops</h1>"});
            },
        .exitCode = 2},
+      // After the first page the walk cannot switch readers: the album ends
+      // short, says so, and keeps no marker, so the rerun reads on.
+      {.name = "second picture-list page: 500",
+       .arrange =
+           [](FaultRig& rig) {
+             rig.site.Fail(RequestKind::PictureList, {500, {}, "<h1>oops</h1>"}, 1);
+           },
+       .exitCode = 3,
+       .message = "^unread picture list: .*page=2",
+       .content = [] { return OneAlbum(50); }},
+      {.name = "second picture-list page: corrupt gzip",
+       .arrange =
+           [](FaultRig& rig) {
+             rig.site.SetHook(OnPages(rig, RequestKind::PictureList, 1,
+                                      [](const QByteArray& page) { return Gzipped(page, Garble); }));
+           },
+       .exitCode = 3,
+       .message = "^下载完毕，1个图集的图片列表未能读完$",
+       .content = [] { return OneAlbum(50); }},
       {.name = "picture-list page: ignores its page number",
        .arrange =
            [](FaultRig& rig) {

@@ -43,6 +43,7 @@ class RecordingPageFetcher : public PageFetcher {
   void SetMarkers(const QByteArray& startMarker, const QByteArray& endMarker) override {
     inner_->SetMarkers(startMarker, endMarker);
   }
+  bool PageWhole() const override { return inner_->PageWhole(); }
   QString FinalUrl() const override { return inner_->FinalUrl(); }
   void SetGate(RequestGate* gate) override { inner_->SetGate(gate); }
 

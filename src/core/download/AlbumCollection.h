@@ -65,6 +65,9 @@ struct AlbumCollection {
   QString historyMarker;           // where the last download into the folder began
   QStringList descriptions;        // per picture, for the name list
   bool markerMet = false;          // collecting ended at the last download's first picture
+  // The picture-list page that could not be read whole after the album's
+  // first pictures: the walk ended there, and the album may hold more.
+  QString unreadPage;
   // Only the addresses are collected, up to the last download's first
   // picture, whatever the skip-old option says: nothing is named.
   bool countOnly = false;

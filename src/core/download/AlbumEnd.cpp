@@ -68,8 +68,11 @@ int FinishDownloadedAlbum(DownloadContext& job, AlbumCollection& collection, con
   job.state.total += batch.Count();
   MakeAlbumFolder(batch.folder);
   // The marker tells the next skip-old run where to stop collecting, so it
-  // moves only when no picture of the album is missing.
-  if (!stopped && report.Complete()) WriteDownloadMarker(batch.Urls().front(), batch.folder);
+  // moves only when no picture of the album is missing, neither one that
+  // failed nor one beyond a picture-list page that could not be read.
+  if (!stopped && report.Complete() && collection.unreadPage.isEmpty())
+    WriteDownloadMarker(batch.Urls().front(), batch.folder);
+  if (!collection.unreadPage.isEmpty()) job.state.unreadPages.append(collection.unreadPage);
   // The names as saved, before the fixes change them: aria2c fixes nothing.
   // A stopped album's list would be partial.
   if (!stopped) WriteAria2ListWhenAsked(job, collection);

@@ -44,14 +44,19 @@ QString WithoutQuery(QString address) {
 // album's own address.
 QString PasswordPage(const ST_PERLISTRECORD& album) { return WithoutQuery(album.strUrl) + u"/private"; }
 
-// A fetched page's text; false when it cannot be read or is empty. A page
-// that redirected to the site's sign-in page is asked for once more after
-// the sign-in; when it does so again, or nobody can sign in, the album ends.
+// A fetched page's text; false when it cannot be read whole or is empty.
+// A page not read whole ends the walk as the album's unread page: names
+// taken from a cut page could differ from the whole page's. A page that
+// redirected to the site's sign-in page is asked for once more after the
+// sign-in; when it does so again, or nobody can sign in, the album ends.
 bool FetchPage(AlbumCollection& collection, PageFetcher& fetcher, const QString& url, QString& text) {
   SessionExpiry* session = collection.session;
   for (int round = 0;; ++round) {
     const int generation = session ? session->Generation() : 0;
-    if (!fetcher.FetchText(url, text)) return false;
+    if (!fetcher.FetchText(url, text) || !fetcher.PageWhole()) {
+      if (!collection.StopRequested()) collection.unreadPage = url;  // a stop cuts pages on purpose
+      return false;
+    }
     if (!session || !session->IsSignInPage(url, fetcher.FinalUrl())) return !text.isEmpty();
     if (round > 0 || !session->SignIn(fetcher.FinalUrl(), generation)) break;
   }
@@ -111,6 +116,8 @@ void CollectPictures(AlbumCollection& collection, PageFetcher& fetcher) {
       // album afresh, into a folder below this one.
       if (collection.batch.Count() > 0 || collection.markerMet || collection.sessionEnded || collection.StopRequested())
         break;
+      // A reader that found nothing cut nothing short: the next one tries.
+      collection.unreadPage.clear();
     }
   } else if (collection.listKind == LISTKIND_ZHAN) {
     ReadZhanAlbum(collection, fetcher);

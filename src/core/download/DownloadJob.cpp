@@ -62,13 +62,26 @@ std::vector<int> ChosenAlbums(CLumvaneDlg& dlg) {
   return chosen;
 }
 
+QString FinishedStatus(const DownloadJobState& state) {
+  const auto unread = static_cast<int>(state.unreadPages.size());
+  if (state.failed > 0 && unread > 0) return QString::fromUtf16(kFinishedWithBothStatus).arg(state.failed).arg(unread);
+  if (state.failed > 0) return QString::fromUtf16(kFinishedWithFailuresStatus).arg(state.failed);
+  if (unread > 0) return QString::fromUtf16(kFinishedWithUnreadListsStatus).arg(unread);
+  return QString::fromUtf16(kDownloadFinishedStatus);
+}
+
 // The engine could not start: none of the album's pictures was fetched.
 DownloadRunReport NothingFetched(const DownloadBatch& batch) {
   DownloadRunReport report;
   report.total = report.failed = batch.Count();
   report.results.assign(static_cast<size_t>(batch.Count()), PictureResult::Failed);
-  for (int i = 0; i < batch.Count(); ++i)
-    report.failures.push_back({i, batch.Urls()[i], TransferFailure::Aborted, 0, {}});
+  for (int i = 0; i < batch.Count(); ++i) {
+    PictureFailure failure;
+    failure.index = i;
+    failure.address = batch.Urls()[i];
+    failure.reason = TransferFailure::Aborted;
+    report.failures.push_back(std::move(failure));
+  }
   return report;
 }
 
@@ -194,8 +207,7 @@ void DownJobFunc(DownloadContext& job) {
 
   state.stopped = dlg.DownloadStopRequested();
   SetRunningLook(port, false);
-  port.SetControlText(IDC_STATUS1, state.failed > 0 ? QString::fromUtf16(kFinishedWithFailuresStatus).arg(state.failed)
-                                                    : QString::fromUtf16(kDownloadFinishedStatus));
+  port.SetControlText(IDC_STATUS1, FinishedStatus(state));
   port.SetControlText(IDC_STATUS2, QString());
   if (state.total > 0 && (dlg.Settings.Options(dlg.CurrentSiteKind) & OPT_OPEN_FOLDER)) {
     port.OpenInShell(batch.folder);

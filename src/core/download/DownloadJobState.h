@@ -30,6 +30,9 @@ struct DownloadJobState {
   int albumsAtMarker = 0;  // albums whose collecting ended at the last download's first picture
   std::vector<PictureFailure> failures;
   QStringList unwrittenLists;  // address lists that could not be written
+  // Picture-list pages that could not be read after an album's first
+  // pictures: those albums ended there and got no marker.
+  QStringList unreadPages;
   // The site's sign-in page, when the session ended and nobody could sign
   // in again (the command line): the albums that met it ended there.
   QString signInPage;
@@ -50,6 +53,7 @@ struct DownloadJobState {
     saved = present = filtered = failed = albumsAtMarker = 0;
     failures.clear();
     unwrittenLists.clear();
+    unreadPages.clear();
     signInPage.clear();
     albumPosition = 0;
     albumCount = 0;

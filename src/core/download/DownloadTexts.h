@@ -19,6 +19,9 @@ inline constexpr char16_t kDownloadFinishedStatus[] = u"下载完毕";
 // job's when any failed.
 inline constexpr char16_t kAlbumFailuresStatus[] = u"有%1张图片下载失败";
 inline constexpr char16_t kFinishedWithFailuresStatus[] = u"下载完毕，%1张图片下载失败";
+// With the number of albums whose picture list could not be read to its end.
+inline constexpr char16_t kFinishedWithUnreadListsStatus[] = u"下载完毕，%1个图集的图片列表未能读完";
+inline constexpr char16_t kFinishedWithBothStatus[] = u"下载完毕，%1张图片下载失败，%2个图集的图片列表未能读完";
 // Once per album, when the disk filled up: its other pictures are not started.
 inline constexpr char16_t kNoRoomStatus[] = u"磁盘空间已满，本图集余下的图片不再下载";
 

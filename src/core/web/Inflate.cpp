@@ -60,13 +60,14 @@ InflateResult InflateStream(QByteArrayView bytes, QByteArray& out, bool rawDefla
   return result;
 }
 
-bool DecodeCompressedBody(QByteArrayView bytes, bool deflateMarked, QByteArray& out, qsizetype limit) {
+bool DecodeCompressedBody(QByteArrayView bytes, bool deflateMarked, QByteArray& out, qsizetype limit, bool* broken) {
   QByteArray inflated;
   InflateResult result = InflateStream(bytes, inflated, false, limit);
   if (result == InflateResult::NoStream && deflateMarked) {
     inflated.clear();
     result = InflateStream(bytes, inflated, true, limit);
   }
+  if (broken) *broken = result == InflateResult::Partial;
   switch (result) {
     case InflateResult::TooLarge:
       return false;

@@ -31,7 +31,9 @@ inline bool Inflate(QByteArrayView bytes, QByteArray& out) {
 // A body the response marked compressed, as the readers want it: gzip or
 // zlib, and for "deflate" also a raw deflate stream as browsers accept it.
 // A body that is no such stream is taken as it arrived. False only when the
-// inflated body would pass `limit`.
-bool DecodeCompressedBody(QByteArrayView bytes, bool deflateMarked, QByteArray& out, qsizetype limit = kMaxPageBody);
+// inflated body would pass `limit`. `broken`, when given, tells whether the
+// stream broke off (corrupt or truncated) before its end.
+bool DecodeCompressedBody(QByteArrayView bytes, bool deflateMarked, QByteArray& out, qsizetype limit = kMaxPageBody,
+                          bool* broken = nullptr);
 
 }  // namespace lumvane

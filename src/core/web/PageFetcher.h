@@ -24,6 +24,10 @@ class PageFetcher {
   // connection, name not found, time-out): a short description of why.
   // Empty when the server answered, or when this fetcher cannot tell.
   virtual QString NetworkError() const { return {}; }
+  // After a FetchText that succeeded: false when the page is known to be
+  // cut or not the page asked for (an HTTP error status, a compressed body
+  // that broke off). Readers that walk pages end the walk there.
+  virtual bool PageWhole() const { return true; }
   // After a FetchText: the address the page came from after redirects
   // (empty when this fetcher cannot tell).
   virtual QString FinalUrl() const { return {}; }

@@ -15,6 +15,7 @@ class UrlPageFetcher : public PageFetcher {
   bool FetchText(const QString& url, QString& text) override;
   void SetMarkers(const QByteArray& startMarker, const QByteArray& endMarker) override;
   QString NetworkError() const override;
+  bool PageWhole() const override { return source_.httpStatus < 400 && !source_.bodyBroken; }
   QString FinalUrl() const override { return source_.finalUrl; }
   void SetGate(RequestGate* gate) override { source_.SetGate(gate); }
 

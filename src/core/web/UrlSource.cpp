@@ -27,6 +27,7 @@ bool UrlSource::Attempt(const UrlRequest& request, unsigned flags, bool checkCon
   receivedLength = 0;
   gzip = false;
   deflate = false;
+  bodyBroken = false;
   startMarker = request.startMarker;
   endMarker = request.endMarker;
 
@@ -46,7 +47,8 @@ bool UrlSource::Attempt(const UrlRequest& request, unsigned flags, bool checkCon
   failureDetail = good || receiver.failure != TransferFailure::None ? QString() : transfer_->FailureDetail();
   finalUrl = transfer_->EffectiveUrl();
   if (receiver.setCookie) session_.SaveCookies();
-  if (request.outFile.isEmpty() && Compressed() && !DecodeCompressedBody(body, deflate, inflated_)) return false;
+  if (request.outFile.isEmpty() && Compressed() && !DecodeCompressedBody(body, deflate, inflated_, kMaxPageBody, &bodyBroken))
+    return false;
   return good;
 }
 

@@ -62,6 +62,9 @@ class UrlSource {
   int httpStatus = 0;
   QString failureDetail;
   QString finalUrl;  // where the final answer came from, after redirects
+  // The compressed body broke off before its end: the text holds what
+  // inflated before the fault.
+  bool bodyBroken = false;
 
  private:
   bool Attempt(const UrlRequest& request, unsigned flags, bool checkContent);
