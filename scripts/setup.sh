@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing on a Debian 12 machine (as root), builds, then
-# runs the demo download (`demo`) or every test, sanitizer and fuzz stage
-# (`test`, docs/testing.md).
+# runs the demo download (`demo`) or every test, sanitizer, static analysis
+# and fuzz stage (`test`, docs/testing.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -96,6 +96,13 @@ fuzz() {
   ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz
 }
 
+# clang-tidy over every source file of src/, with the sanitizer build's
+# compile commands and generated files.
+tidy() {
+  bash scripts/tidy.sh build-asan "$jobs"
+}
+
 stage "the suite under AddressSanitizer and UndefinedBehaviorSanitizer" asan
+stage "clang-tidy" tidy
 stage "ThreadSanitizer" tsan
 stage "fuzzing" fuzz

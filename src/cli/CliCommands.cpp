@@ -164,7 +164,7 @@ int RunDemo(const CliOptions& options, CliInterruption& interruption) {
     Attached attached(interruption, session);
     status = std::max(status, Download(session, run, folder, interruption));
   }
-  demo.PrintSummary(folder);
+  SampleSiteDemo::PrintSummary(folder);
   return interruption.Requested() ? interruption.ExitStatus() : status;
 }
 

@@ -32,7 +32,7 @@ ConsolePort::Mode ConsoleMode(const CliOptions& options) {
 
 QString Bytes(qint64 bytes) {
   if (bytes < 1024) return QString::number(bytes) + QStringLiteral(" B");
-  if (bytes < 1024 * 1024) return QString::number(double(bytes) / 1024, 'f', 1) + QStringLiteral(" KiB");
+  if (bytes < qint64(1024) * 1024) return QString::number(double(bytes) / 1024, 'f', 1) + QStringLiteral(" KiB");
   return QString::number(double(bytes) / (1024 * 1024), 'f', 1) + QStringLiteral(" MiB");
 }
 

@@ -59,7 +59,7 @@ bool LoopbackSocket::SendAll(std::span<const QByteArrayView> pieces) {
       if (errno == EINTR) continue;
       return false;
     }
-    size_t left = static_cast<size_t>(sent);
+    auto left = static_cast<size_t>(sent);
     while (first < vectors.size() && left >= vectors[first].iov_len) left -= vectors[first++].iov_len;
     if (left > 0) {
       vectors[first].iov_base = static_cast<char*>(vectors[first].iov_base) + left;

@@ -39,7 +39,7 @@ QString ClassicAlbumItem(const SampleUser& user, const SampleAlbum& album) {
 
 QString ClassicAlbumList(const SampleUser& user, qint64 first, qint64 count, bool pagingMarker) {
   QString list = QStringLiteral("<div class=\"album-list clearfix\">\n<ul class=\"album-ul\">\n");
-  const qint64 total = static_cast<qint64>(user.albums.size());
+  const auto total = static_cast<qint64>(user.albums.size());
   const qint64 begin = std::clamp<qint64>(first, 0, total);
   const qint64 end = std::clamp<qint64>(begin + std::max<qint64>(count, 0), begin, total);
   for (qint64 i = begin; i < end; ++i) list += ClassicAlbumItem(user, user.albums[static_cast<size_t>(i)]);

@@ -26,7 +26,7 @@ ZhanSite MakeDemoZhanSite(PictureMint& mint) {
       post.photoBlock = n != 4;
       const PictureFormat format = n == 6 ? PictureFormat::Png : PictureFormat::Jpeg;
       post.picture =
-          mint.Make({.format = format, .size = mint.SizeBetween(50 * 1024, 200 * 1024), .title = post.title});
+          mint.Make({.format = format, .size = mint.SizeBetween(qint64(50) * 1024, qint64(200) * 1024), .title = post.title});
       site.posts.push_back(std::move(post));
     }
   }

@@ -35,9 +35,10 @@ void AppendPalette(QByteArray& out) {
 
 class CodeWriter {
  public:
-  void Put(int code, int size) {
-    buffer_ |= static_cast<quint32>(code) << filled_;
-    filled_ += size;
+  // Appends `value` in its lowest `bits` bits.
+  void Put(int value, int bits) {
+    buffer_ |= static_cast<quint32>(value) << filled_;
+    filled_ += bits;
     while (filled_ >= 8) {
       bytes_.append(static_cast<char>(buffer_ & 0xFF));
       buffer_ >>= 8;

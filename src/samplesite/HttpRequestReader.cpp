@@ -21,9 +21,9 @@ void TakeAbsoluteForm(HttpRequest& request) {
   request.target = pathStart < 0 ? QByteArray("/") : target.mid(pathStart);
 }
 
-constexpr qsizetype kMaxHeadBytes = 64 * 1024;
-constexpr qint64 kMaxBodyBytes = 64 * 1024 * 1024;
-constexpr qsizetype kReadStep = 64 * 1024;
+constexpr qsizetype kMaxHeadBytes = qsizetype(64) * 1024;
+constexpr qint64 kMaxBodyBytes = qint64(64) * 1024 * 1024;
+constexpr qsizetype kReadStep = qsizetype(64) * 1024;
 
 bool ParseLength(QByteArrayView text, qint64& length) {
   if (text.isEmpty() || text.size() > 18) return false;

@@ -258,7 +258,7 @@ QByteArray EncodeJpeg(const RgbImage& image, int quality, const PictureLabel& la
   PutWord(tables, 2 + 2 * 65);
   for (int id = 0; id < 2; ++id) {
     tables.append(static_cast<char>(id));
-    for (int k = 0; k < 64; ++k) tables.append(static_cast<char>(components[id].quant[kZigzag[k]]));
+    for (const int k : kZigzag) tables.append(static_cast<char>(components[id].quant[k]));
   }
   PutMarker(tables, 0xC0);
   PutWord(tables, 17);

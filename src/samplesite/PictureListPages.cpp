@@ -14,7 +14,7 @@ bool IsLargest(const SamplePicture& picture) {
 
 // Indices [begin, end) of page `page` (counted from `firstPage`).
 std::pair<size_t, size_t> PageRange(const SampleAlbum& album, qint64 page, qint64 firstPage, qint64 pageSize) {
-  const qint64 total = static_cast<qint64>(album.pictures.size());
+  const auto total = static_cast<qint64>(album.pictures.size());
   if (page < firstPage || pageSize <= 0 || (page - firstPage) > total / pageSize) return {0, 0};
   const qint64 begin = std::min(total, (page - firstPage) * pageSize);
   return {static_cast<size_t>(begin), static_cast<size_t>(std::min(total, begin + pageSize))};

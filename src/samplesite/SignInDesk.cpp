@@ -131,7 +131,7 @@ bool SignInDesk::SignedIn(const HttpRequest& request) const {
   return !id.isEmpty() && sessions_.contains(id);
 }
 
-void SignInDesk::SendToSignIn(const HttpRequest& request, HttpResponder& responder) const {
+void SignInDesk::SendToSignIn(const HttpRequest& request, HttpResponder& responder) {
   const QByteArray asked = "http://" + request.host + request.target;
   Redirect(kSignInUrl + "?origURL=" + asked.toPercentEncoding(), {}, responder);
 }

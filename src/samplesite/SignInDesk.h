@@ -30,7 +30,7 @@ class SignInDesk {
   bool SignedIn(const HttpRequest& request) const;
   // A redirect to the sign-in form, which comes back to the address asked
   // for once signed in.
-  void SendToSignIn(const HttpRequest& request, HttpResponder& responder) const;
+  static void SendToSignIn(const HttpRequest& request, HttpResponder& responder);
 
   // Whether a picture that needs signing in may go out for `request`: a
   // signed-in request is admitted and counted against the limit below.

@@ -17,7 +17,7 @@ namespace {
 std::optional<qint64> ParseSize(QString text) {
   qint64 unit = 1;
   if (text.endsWith(u'K', Qt::CaseInsensitive)) unit = 1024;
-  if (text.endsWith(u'M', Qt::CaseInsensitive)) unit = 1024 * 1024;
+  if (text.endsWith(u'M', Qt::CaseInsensitive)) unit = qint64(1024) * 1024;
   if (unit != 1) text.chop(1);
   bool ok = false;
   const qint64 value = text.toLongLong(&ok);
@@ -152,7 +152,7 @@ int Run(QCoreApplication& app) {
     for (const SamplePicture& picture : album->pictures) out << site.DirectUrl(picture) << '\n';
   }
   out << "ready" << Qt::endl;
-  return app.exec();
+  return QCoreApplication::exec();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct ConfigEntry {
 };
 
 // Replies longer than this are not read at all.
-inline constexpr qsizetype kConfigReplyMaxLength = 64 * 1024;
+inline constexpr qsizetype kConfigReplyMaxLength = qsizetype(64) * 1024;
 
 // The entries of a reply, in order; none when the reply does not begin with
 // the header line of a known version or is too long.

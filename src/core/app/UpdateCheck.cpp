@@ -19,7 +19,7 @@ void CheckForUpdate(CLumvaneDlg& dlg) {
   const RemoteConfig& config = dlg.Config;
   if (config.FieldCount() >= 2 && IsNewerVersion(config.GetField(0))) {
     port.ShowControl(IDC_UPDATE_LINK, true);
-    port.MessageBox(NewVersionNotice(), dlg.ProductName(), MessageButtons::Ok);
+    port.MessageBox(NewVersionNotice(), CLumvaneDlg::ProductName(), MessageButtons::Ok);
     port.OpenInShell(config.GetField(1));
     port.EndProgram(0);
     return;

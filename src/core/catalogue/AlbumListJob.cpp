@@ -69,7 +69,7 @@ QString FitAlbumName(const QString& name, const QString& suffix) {
 }
 
 void ShowMessage(CLumvaneDlg& dlg, const char16_t* text) {
-  dlg.Port().MessageBox(QString::fromUtf16(text), dlg.ProductName(), MessageButtons::Ok);
+  dlg.Port().MessageBox(QString::fromUtf16(text), CLumvaneDlg::ProductName(), MessageButtons::Ok);
 }
 
 // When no page came at all because the network failed, a line that says
@@ -85,7 +85,7 @@ void ReportNothingFound(CLumvaneDlg& dlg, const char16_t* message) {
   QString text = QString::fromUtf16(message);
   const QString network = NetworkLine(dlg);
   if (!network.isEmpty()) text += u'\n' + network;
-  dlg.Port().MessageBox(text, dlg.ProductName(), MessageButtons::Ok);
+  dlg.Port().MessageBox(text, CLumvaneDlg::ProductName(), MessageButtons::Ok);
 }
 
 // Step 7 of the job: picks and runs the readers for the address.
@@ -114,7 +114,7 @@ void RunReaders(CLumvaneDlg& dlg, QString address) {
     // itself failed.
     const QString network = NetworkLine(dlg);
     if (!network.isEmpty() && !ListStopRequested(dlg))
-      dlg.Port().MessageBox(network, dlg.ProductName(), MessageButtons::Ok);
+      dlg.Port().MessageBox(network, CLumvaneDlg::ProductName(), MessageButtons::Ok);
     return;
   }
   dlg.ListKind = LISTKIND_RENREN;

@@ -102,7 +102,7 @@ void CollectPictures(AlbumCollection& collection, PageFetcher& fetcher) {
   CLumvaneDlg& dlg = collection.dlg;
   const int kind = dlg.CurrentSiteKind;
   if (kind > kLastSiteKind) {
-    dlg.Port().MessageBox(QString::fromUtf16(kBadSiteKindMessage), dlg.ProductName(), MessageButtons::Ok);
+    dlg.Port().MessageBox(QString::fromUtf16(kBadSiteKindMessage), CLumvaneDlg::ProductName(), MessageButtons::Ok);
     return;
   }
   if (kind != SITE_RENREN) return;  // no reader exists for the other sites
@@ -167,21 +167,21 @@ void ReadRenrenAlbumAjax(AlbumCollection& collection, PageFetcher& fetcher) {
 void ReadRenrenAlbumPage(AlbumCollection& collection, PageFetcher& fetcher) {
   const ST_PERLISTRECORD& album = collection.album;
   if (IsPasswordAlbum(album) && !AskForPassword(collection.dlg, PasswordPage(album))) return;
-  QString next = album.strUrl;
+  QString nextUrl = album.strUrl;
   PageRepeatGuard guard;
   for (int number = 0; number < kMaxWalkPages && !collection.CollectingEnded(); ++number) {
     if (collection.batch.Count() == 0) {
       QString albumPage;
-      if (!FetchPage(collection, fetcher, next, albumPage)) return;
+      if (!FetchPage(collection, fetcher, nextUrl, albumPage)) return;
       const AlbumPageInfo info = ParseAlbumPage(albumPage);
       collection.RenameAlbum(info.name);
-      next = info.firstPhotoPage;
+      nextUrl = info.firstPhotoPage;
     }
-    const QString url = next;
+    const QString url = nextUrl;
     QString text;
     if (!FetchPage(collection, fetcher, url, text)) return;
     PicturePage page = ParsePhotoListPage(text, album.strName);
-    next = page.next;
+    nextUrl = page.next;
     if (!HandOnPage(collection, fetcher, guard, page, RefererLine(url))) return;
   }
 }

@@ -358,7 +358,7 @@ void AlbumPipeline::EndAlbum(Album& album, bool stopped) {
   status_.Forget(album.position);
 }
 
-DownloadRunReport AlbumPipeline::ReportOf(const Album& album) const {
+DownloadRunReport AlbumPipeline::ReportOf(const Album& album) {
   DownloadRunReport report;
   report.total = album.collection->batch.Count();
   report.results = album.results;

@@ -64,7 +64,7 @@ class AlbumPipeline {
   // Runs pictures (or waits, bounded) until `done` holds or a stop.
   template <typename Done>
   void HelpUntil(UrlSource& source, Done done);
-  DownloadRunReport ReportOf(const Album& album) const;
+  static DownloadRunReport ReportOf(const Album& album);
 
   DownloadContext& job_;
   const QString saveRoot_;

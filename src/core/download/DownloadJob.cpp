@@ -29,7 +29,7 @@ constexpr int kControlsOfRunningLook[] = {IDC_SOURCE,    IDC_GET_ALBUMS,   IDC_C
                                           IDC_SAVE_PATH, IDC_PRAISE_LINK1, IDC_PRAISE_LINK2,  IDC_PRAISE_LINK3};
 
 void ShowMessage(CLumvaneDlg& dlg, const char16_t* text) {
-  dlg.Port().MessageBox(QString::fromUtf16(text), dlg.ProductName(), MessageButtons::Ok);
+  dlg.Port().MessageBox(QString::fromUtf16(text), CLumvaneDlg::ProductName(), MessageButtons::Ok);
 }
 
 void SetRunningLook(DialogPort& port, bool running) {

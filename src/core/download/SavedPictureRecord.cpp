@@ -24,7 +24,8 @@ void SavedPictureRecord::Load(const QString& folder) {
   QFile file(folder + FileName());
   if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecordBytes) return;
   const QJsonDocument document = QJsonDocument::fromJson(file.read(kMaxRecordBytes));
-  for (const QJsonValue& entry : document.object().value(QStringLiteral("pictures")).toArray()) {
+  const QJsonArray pictures = document.object().value(QStringLiteral("pictures")).toArray();
+  for (const QJsonValue entry : pictures) {
     const QString address = entry[QStringLiteral("address")].toString();
     const QString name = entry[QStringLiteral("name")].toString();
     if (!address.isEmpty() && !name.isEmpty()) names_.insert(address, name);

@@ -17,7 +17,8 @@ constexpr qsizetype kOptionsOffset = 480;
 constexpr qsizetype kNameSourceOffset = 482;
 constexpr qsizetype kFolderSourceOffset = 483;
 constexpr qsizetype kHistoriesOffset = kRulesOffset + SettingsBlock::kKinds * kRuleSize;
-constexpr qsizetype kHistorySize = SettingsBlock::kHistoryEntries * SettingsBlock::kHistoryUnits * 2;
+constexpr qsizetype kHistoryEntryBytes = qsizetype(SettingsBlock::kHistoryUnits) * 2;
+constexpr qsizetype kHistorySize = SettingsBlock::kHistoryEntries * kHistoryEntryBytes;
 static_assert(kHistoriesOffset + 2 * kHistorySize == SettingsBlock::kSize);
 
 bool ValidKind(int kind) { return kind >= 0 && kind < SettingsBlock::kKinds; }
@@ -27,7 +28,7 @@ qsizetype ParamsOffset(int kind) { return kind * kParamsSize; }
 qsizetype RuleOffset(int kind) { return kRulesOffset + kind * kRuleSize; }
 qsizetype RuleTextOffset(int kind, int field) { return RuleOffset(kind) + field * kRuleTextUnits * 2; }
 qsizetype HistoryOffset(int which, int entry) {
-  return kHistoriesOffset + which * kHistorySize + entry * SettingsBlock::kHistoryUnits * 2;
+  return kHistoriesOffset + which * kHistorySize + entry * kHistoryEntryBytes;
 }
 
 // The six texts of a rule, in their order in the record.
@@ -124,7 +125,7 @@ bool SettingsBlock::AddHistory(int which, const QString& text) {
     if (HistoryEntry(which, entry).compare(text, Qt::CaseInsensitive) == 0) return false;
   }
   char* first = bytes_.data() + HistoryOffset(which, 0);
-  std::memmove(first + kHistoryUnits * 2, first, (kHistoryEntries - 1) * kHistoryUnits * 2);
+  std::memmove(first + kHistoryEntryBytes, first, static_cast<size_t>((kHistoryEntries - 1) * kHistoryEntryBytes));
   SetText(HistoryOffset(which, 0), text, kHistoryUnits - 1);
   return true;
 }

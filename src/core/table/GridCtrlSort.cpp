@@ -31,14 +31,14 @@ bool CGridCtrl::SortRowRange(const PFNCELLCOMPARE& compare, int col, bool ascend
   }
   std::vector<int> order;
   std::vector<const CGridCellBase*> cells;
-  order.reserve(static_cast<size_t>(high - low + 1));
+  order.reserve(static_cast<size_t>(high - low) + 1);
   cells.reserve(order.capacity());
   for (int row = low; row <= high; ++row) {
     order.push_back(row);
     cells.push_back(CellAt(row, col));
   }
   using TextCompare = int (*)(const CGridCellBase*, const CGridCellBase*, qintptr);
-  const TextCompare* plain = compare.target<TextCompare>();
+  const auto* plain = compare.target<TextCompare>();
   const bool byTextAlone =
       plain != nullptr && *plain == &CompareCellTexts && std::find(cells.begin(), cells.end(), nullptr) == cells.end();
   if (byTextAlone) {

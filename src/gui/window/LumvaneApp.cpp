@@ -48,7 +48,8 @@ CLumvaneApp::CLumvaneApp(AppOptions options)
   if (demoStarted_ && endpoint.isEmpty()) endpoint = HostUrl(kConfigHost, QStringLiteral("/config"));
   port_ = std::make_unique<QtDialogPort>();
   dlg_ = std::make_unique<CLumvaneDlg>(*context_, *port_, programFolder_);
-  download_.reset(new DownloadContext{*dlg_, context_->batch, context_->Engine(), {}});
+  // Brace-initialised in place: the job state's atomics cannot be moved.
+  download_.reset(new DownloadContext{*dlg_, context_->batch, context_->Engine(), {}});  // NOLINT(modernize-make-unique)
   window_ = std::make_unique<CLumvaneWindow>(*dlg_, *download_, *port_);
 }
 

@@ -143,7 +143,7 @@ CLumvaneWindow::CLumvaneWindow(CLumvaneDlg& dlg, DownloadContext& download, QtDi
       download_(download),
       port_(port) {
   setObjectName(QStringLiteral("CLumvaneWindow"));
-  setWindowTitle(dlg_.ProductName());
+  setWindowTitle(CLumvaneDlg::ProductName());
   setWindowIcon(LumvaneIcon());
   setAcceptDrops(true);
   newCounts_ = new NewCountColumn(dlg_, port_, this);

@@ -32,7 +32,7 @@ QString FirstSaveFolder(const QString& programFolder, const QString& tempFolder,
   if (tempFolder.isEmpty() || !program.startsWith(WithSlash(QDir::cleanPath(tempFolder)))) return programFolder;
   // A folder that cannot be made is shown all the same: the download
   // says so when it cannot save there.
-  const QString folder = WithSlash(documentsFolder) + u"Tessarine/";
+  QString folder = WithSlash(documentsFolder) + u"Tessarine/";
   QDir().mkpath(folder);
   return folder;
 }
