@@ -97,7 +97,7 @@ void SampleSite::Answer(const HttpRequest& request, HttpResponder& responder) {
     return;
   }
   if (page->signInRequired && !signIn_.SignedIn(request)) {
-    signIn_.SendToSignIn(request, responder);
+    SignInDesk::SendToSignIn(request, responder);
     return;
   }
   HttpHeaders headers;
@@ -112,7 +112,7 @@ void SampleSite::SendPicture(QByteArrayView host, const HttpRequest& request, Ht
     return;
   }
   if (picture->host == kPrivatePictureHost && !signIn_.AdmitPicture(request)) {
-    signIn_.SendToSignIn(request, responder);
+    SignInDesk::SendToSignIn(request, responder);
     return;
   }
   {

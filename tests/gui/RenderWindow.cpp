@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
   WriteDownloadMarker(family.pictures[4].Url(), saved + u"林小夏/家庭聚会/");
   rig.Window().MenuAction(ID_NEW_COUNTS)->trigger();
   rig.Window().MenuAction(ID_ARIA2_LIST)->trigger();
-  QTest::qWaitFor(
+  ok &= QTest::qWaitFor(
       [&rig] {
         QString note;
         rig.Port().WithTable([&note](CMyGridCtrl& table) { note = table.GetCellText(6, 3); });
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
   ok &= Save(&window, folder, QStringLiteral("main-window-new-counts"));
   auto* settingsMenu = qobject_cast<QMenu*>(rig.Window().MenuAction(ID_LIST_ONLY)->parent());
   settingsMenu->popup(window.mapToGlobal(QPoint(60, 20)));
-  QTest::qWaitFor([settingsMenu] { return settingsMenu->isVisible(); }, 5000);
+  ok &= QTest::qWaitFor([settingsMenu] { return settingsMenu->isVisible(); }, 5000);
   ok &= Save(settingsMenu, folder, QStringLiteral("settings-menu"));
   settingsMenu->hide();
   rig.Window().MenuAction(ID_NEW_COUNTS)->trigger();

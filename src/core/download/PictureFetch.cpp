@@ -57,7 +57,9 @@ PictureResult FetchPicture(UrlSource& source, const QString& entry, const QStrin
 }
 
 PictureResult SkipForNoRoom(const QString& entry, PictureFailure& failure) {
-  failure = {0, SplitAddresses(entry).first, TransferFailure::DiskFull, 0, {}};
+  failure = PictureFailure();
+  failure.address = SplitAddresses(entry).first;
+  failure.reason = TransferFailure::DiskFull;
   return PictureResult::Failed;
 }
 
