@@ -205,6 +205,8 @@ void TestPictureNaming::absolutePathsStayInsideTheSaveFolder_data() {
   QTest::newRow("climbing out") << QStringLiteral("%1/../../x.jpg") << false;
   QTest::newRow("drive letter") << QStringLiteral("C:\\Windows\\x.jpg") << false;
   QTest::newRow("inside the save folder") << QStringLiteral("%1/sub/x.jpg") << true;
+  // A NUL would cut the path short where the system reads it.
+  QTest::newRow("inside, with a NUL") << QStringLiteral("%1/in") + QChar(0) + QStringLiteral("side.jpg") << false;
 }
 
 void TestPictureNaming::absolutePathsStayInsideTheSaveFolder() {
@@ -218,7 +220,7 @@ void TestPictureNaming::absolutePathsStayInsideTheSaveFolder() {
   if (kept) {
     QCOMPARE(name, description);
   } else {
-    QVERIFY2(!name.contains(u'/') && !name.contains(u'\\'), qPrintable(name));
+    QVERIFY2(!name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0)), qPrintable(name));
     QVERIFY(PicturePath(naming.collection->batch.folder, name).startsWith(root + u'/'));
   }
 }

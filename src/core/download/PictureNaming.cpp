@@ -18,9 +18,10 @@
 namespace lumvane {
 namespace {
 
-// A site text may name a file by absolute path only inside the save folder.
+// A site text may name a file by absolute path only inside the save folder,
+// and only by a path a file system can hold as it stands.
 bool IsPathInside(const QString& path, const QString& root) {
-  if (!QDir::isAbsolutePath(path) || root.isEmpty()) return false;
+  if (!QDir::isAbsolutePath(path) || root.isEmpty() || HasControlCharacter(path)) return false;
   const QString cleanRoot = QDir::cleanPath(root) + u'/';
   return QDir::cleanPath(path).startsWith(cleanRoot);
 }
@@ -119,7 +120,8 @@ bool NameTaken(const DownloadBatch& batch, const QString& name, bool skipOld) {
 // of an earlier run names nothing else.
 bool IsAlbumFileName(const QString& name, const QString& saveRoot) {
   if (QDir::isAbsolutePath(name)) return IsPathInside(name, saveRoot);
-  return !name.contains(u'/') && !name.contains(QChar(kPathSeparator)) && name != u"." && name != u"..";
+  return !name.contains(u'/') && !name.contains(QChar(kPathSeparator)) && name != u"." && name != u".." &&
+         !HasControlCharacter(name);
 }
 
 // The file an earlier run saved for `address`, when it is still there and

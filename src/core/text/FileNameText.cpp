@@ -12,12 +12,10 @@ namespace {
 constexpr qsizetype kFallbackLength = 1000;
 
 // Reserved characters of file systems, and every control character but the
-// tab (which becomes "_"): a NUL would cut the name short where the system
-// reads it, and escape sequences have no place in a folder name.
+// tab (which becomes "_").
 bool IsDroppedFromName(QChar c) {
-  const char16_t unit = c.unicode();
-  if ((unit < 0x20 && unit != u'\t') || unit == 0x7F) return true;
-  switch (unit) {
+  if (IsControlCharacter(c)) return true;
+  switch (c.unicode()) {
     case u'\\':
     case u'/':
     case u':':
@@ -67,6 +65,13 @@ QString FallbackName(int number) {
 }
 
 }  // namespace
+
+bool IsControlCharacter(QChar c) {
+  const char16_t unit = c.unicode();
+  return (unit < 0x20 && unit != u'\t') || unit == 0x7F;
+}
+
+bool HasControlCharacter(const QString& text) { return std::any_of(text.begin(), text.end(), IsControlCharacter); }
 
 void MultiReplace(QString& text, const QString& oldList, const QString& newList) {
   if (oldList.isEmpty()) return;  // an empty piece matches nothing

@@ -10,6 +10,11 @@ namespace lumvane {
 // old piece replaces nothing.
 void MultiReplace(QString& text, const QString& oldList, const QString& newList);
 
+// Control characters but the tab: a NUL among them would cut a name short
+// where the system reads it, and escape sequences have no place in names.
+bool IsControlCharacter(QChar c);
+bool HasControlCharacter(const QString& text);
+
 // Fallback number that yields the local time stamp "%Y%m%d%H%M%S".
 constexpr int kFallbackTimeStamp = 65535;
 
