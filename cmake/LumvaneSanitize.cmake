@@ -10,7 +10,10 @@ set(LUMVANE_SANITIZER_TEST_ENV "")
 set(LUMVANE_SANITIZER_TOOL_ENV "ASAN_OPTIONS=detect_leaks=0" "TSAN_OPTIONS=report_bugs=0")
 if(LUMVANE_SANITIZE)
   list(JOIN LUMVANE_SANITIZE "," lumvane_sanitizers)
-  add_compile_options(-fsanitize=${lumvane_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  # Line tables are all a sanitizer report needs (functions, files, lines);
+  # full debug information would make each of the hundred test programs
+  # several times larger, and CI machines share a disk that can run short.
+  add_compile_options(-fsanitize=${lumvane_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all -g1)
   add_link_options(-fsanitize=${lumvane_sanitizers})
   set(lumvane_suppressions ${CMAKE_CURRENT_LIST_DIR}/sanitizers)
   # die_after_fork=0: tests start programs (lumvane-cli, mount) from

@@ -55,6 +55,13 @@ if [ "$job" = demo ]; then
   exit
 fi
 
+# The test builds share the machine's disk with others; say so early when
+# it looks too small rather than fail in a link half an hour later.
+free_mb=$(df -Pm . | awk 'NR == 2 { print $4 }')
+if ((free_mb < 5000)); then
+  echo "warning: ${free_mb} MB free on this disk; the test builds need about 4 GB" >&2
+fi
+
 # Each stage says how long it took; docs/testing.md keeps the figures.
 stage() {
   local name=$1
