@@ -40,29 +40,48 @@ void PutMarker(DownloadJobRig& rig, const QString& albumFolder, const QString& a
   WriteDownloadMarker(address, folder);
 }
 
+// How a page of the picture list goes wrong.
+enum class PageFault {
+  Unreadable,  // the fetch fails
+  SignIn,      // it redirects to the site's sign-in page, as when the session ended
+  Cut,         // half of it arrives, as from a gzip stream cut short
+};
+
 // Pages through the program's fetcher, except that pages whose address
-// holds `failing` cannot be read, or (`signIn`) redirect to the site's
-// sign-in page, as when the session ended.
+// holds `failing` go wrong as `fault` says.
 class FailingFetcher : public PageFetcher {
  public:
-  FailingFetcher(std::unique_ptr<PageFetcher> inner, QString failing, bool signIn)
-      : inner_(std::move(inner)), failing_(std::move(failing)), signIn_(signIn) {}
+  FailingFetcher(std::unique_ptr<PageFetcher> inner, QString failing, PageFault fault)
+      : inner_(std::move(inner)), failing_(std::move(failing)), fault_(fault) {}
   bool FetchText(const QString& url, QString& text) override {
     final_.clear();
+    cut_ = false;
     if (!url.contains(failing_)) return inner_->FetchText(url, text);
-    if (!signIn_) return false;
-    final_ = QStringLiteral("http://www.renren.com/login?origURL=") + QUrl::toPercentEncoding(url);
-    text = QStringLiteral("<html><form action=\"/login\"></form></html>");
-    return true;
+    switch (fault_) {
+      case PageFault::Unreadable:
+        return false;
+      case PageFault::SignIn:
+        final_ = QStringLiteral("http://www.renren.com/login?origURL=") + QUrl::toPercentEncoding(url);
+        text = QStringLiteral("<html><form action=\"/login\"></form></html>");
+        return true;
+      case PageFault::Cut:
+        cut_ = true;
+        if (!inner_->FetchText(url, text)) return false;
+        text.truncate(text.size() / 2);
+        return true;
+    }
+    return false;
   }
+  bool PageWhole() const override { return !cut_ && inner_->PageWhole(); }
   void SetMarkers(const QByteArray& start, const QByteArray& end) override { inner_->SetMarkers(start, end); }
   QString FinalUrl() const override { return final_.isEmpty() ? inner_->FinalUrl() : final_; }
 
  private:
   std::unique_ptr<PageFetcher> inner_;
   QString failing_;
-  bool signIn_;
+  PageFault fault_;
   QString final_;
+  bool cut_ = false;
 };
 
 }  // namespace
@@ -126,25 +145,26 @@ void TestNewPictureCount::countsThePicturesBeforeTheMarker() {
 
 void TestNewPictureCount::aPageThatFailsShortOfTheMarkerGivesNoCount_data() {
   QTest::addColumn<int>("marked");
-  QTest::addColumn<bool>("signIn");  // the page redirects to the sign-in page
+  QTest::addColumn<PageFault>("fault");
   QTest::addColumn<int>("outcome");
   QTest::addColumn<int>("count");
-  QTest::newRow("marker beyond the failing page") << 45 << false << int(Outcome::Unreadable) << 0;
-  QTest::newRow("marker beyond a sign-in page") << 45 << true << int(Outcome::Unreadable) << 0;
-  QTest::newRow("marker before the failing page") << 5 << false << int(Outcome::Counted) << 4;
+  QTest::newRow("marker beyond the failing page") << 45 << PageFault::Unreadable << int(Outcome::Unreadable) << 0;
+  QTest::newRow("marker beyond a sign-in page") << 45 << PageFault::SignIn << int(Outcome::Unreadable) << 0;
+  QTest::newRow("marker beyond a page cut short") << 45 << PageFault::Cut << int(Outcome::Unreadable) << 0;
+  QTest::newRow("marker before the failing page") << 5 << PageFault::Unreadable << int(Outcome::Counted) << 4;
 }
 
 void TestNewPictureCount::aPageThatFailsShortOfTheMarkerGivesNoCount() {
   QFETCH(int, marked);
-  QFETCH(bool, signIn);
+  QFETCH(PageFault, fault);
   QFETCH(int, outcome);
   DownloadJobRig rig;
   rig.List(kLinXiaoxia);
   const SampleAlbum& album = rig.Album(kV7UserId, 1100000101);
   PutMarker(rig, QStringLiteral("林小夏/旅行/"), album.pictures[static_cast<size_t>(marked - 1)].Url());
   PageFetcherFactory real = rig.Session().app.fetchers;
-  rig.Session().app.fetchers = [real, signIn] {
-    return std::make_unique<FailingFetcher>(real(), QStringLiteral("page=2&"), signIn);
+  rig.Session().app.fetchers = [real, fault] {
+    return std::make_unique<FailingFetcher>(real(), QStringLiteral("page=2&"), fault);
   };
 
   const QHash<int, NewPictureCount> counts = CountAll(rig, {0});

@@ -36,6 +36,7 @@ class FailureNotingFetcher : public PageFetcher {
   void SetMarkers(const QByteArray& startMarker, const QByteArray& endMarker) override {
     inner_.SetMarkers(startMarker, endMarker);
   }
+  bool PageWhole() const override { return inner_.PageWhole(); }
   QString NetworkError() const override { return inner_.NetworkError(); }
   QString FinalUrl() const override { return inner_.FinalUrl(); }
   void SetGate(RequestGate* gate) override { inner_.SetGate(gate); }
@@ -128,7 +129,7 @@ NewPictureCount NewPictureCounter::CountAlbum(const ST_PERLISTRECORD& album, Pag
   const int count = collection.batch.Count();
   if (stop_) return Result(Stopped);
   if (collection.markerMet) return Result(Counted, count);
-  if (count == 0 || noting.failedWithinList) return Result(Unreadable);
+  if (count == 0 || noting.failedWithinList || !collection.unreadPage.isEmpty()) return Result(Unreadable);
   // The album page renamed the album into a folder without a marker.
   if (collection.historyMarker.isEmpty()) return Result(NoMarker);
   // The marked picture has left the album: every listed one is new.
