@@ -13,7 +13,12 @@ QDateTime NowLocal() {
   return gPinned.isValid() ? gPinned.toLocalTime() : QDateTime::currentDateTime();
 }
 
-qint64 NowUtcSeconds() { return NowLocal().toSecsSinceEpoch(); }
+// Every request and every saved picture asks for the time: no detour
+// through the local time zone, which takes the C library's zone lock.
+qint64 NowUtcSeconds() {
+  std::lock_guard lock(gClockMutex);
+  return gPinned.isValid() ? gPinned.toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+}
 
 ScopedClockOverride::ScopedClockOverride(QDateTime now) {
   std::lock_guard lock(gClockMutex);
